@@ -1,0 +1,185 @@
+#include "host/Panelator.h"
+#include "host/MessagePump.h"
+#include "host/MyClass.h"
+#include "host/PanelatorUI_Plat.h"
+#include "host/Panelator_Strings.h"
+#include "ui/jucolors.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace
+{
+// Process-wide state of the idle hook: the one application-wide change
+// message goes out on the first idle call after the first panel exists.
+bool g_panelMade = false;
+int g_idleState = 0;
+
+// JUCE's GUI side, from the entry point until the death hook. Counted, so a
+// process that already runs JUCE on this thread keeps it.
+std::unique_ptr<juce::ScopedJuceInitialiser_GUI> g_juce;
+
+Panelator* toPanelator (HostRefcon refcon)
+{
+    return static_cast<Panelator*> (refcon);
+}
+}
+
+Panelator::Panelator (SPBasicSuite* basic, HostPluginId id, int major, int minor)
+    : basicSuite (basic),
+      pluginId (id),
+      suites (basic),
+      panelSuite (basic, kAEGPPanelSuite, kAEGPPanelSuiteVersion1),
+      matchName (GetStringPtr (StrID_Name)),
+      colours (juColors::instance()),
+      majorVersion (major),
+      minorVersion (minor)
+{
+}
+
+Panelator::~Panelator()
+{
+    disposeCurrentPanel();
+}
+
+void Panelator::disposeCurrentPanel()
+{
+    if (currentPanel == nullptr)
+        return;
+
+    currentPanel->teardown();
+    delete currentPanel;
+    currentPanel = nullptr;
+}
+
+HostErr glypharyEntryPoint (SPBasicSuite* basic, int32_t majorVersion, int32_t minorVersion,
+                            HostPluginId pluginId, HostRefcon* outGlobalRefcon)
+{
+    g_juce = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+    juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+
+    std::unique_ptr<Panelator> panelator;
+
+    const HostErr err = runAtHostBoundary ([&]
+    {
+        panelator = std::make_unique<Panelator> (basic, pluginId, majorVersion, minorVersion);
+        MyClass::getInstance()->addChangeListener (panelator.get());
+
+        auto& commands = panelator->suites.CommandSuite1();
+        throwIfHostError (commands.GetUniqueCommand (&panelator->command));
+        throwIfHostError (commands.InsertMenuCommand (panelator->command, panelator->matchName,
+                                                      kHostMenuWindow, kHostMenuInsertSorted));
+
+        auto& registry = panelator->suites.RegisterSuite6();
+        throwIfHostError (registry.RegisterCommandHook (pluginId, 1, panelator->command, S_CommandHook, panelator.get()));
+        throwIfHostError (registry.RegisterUpdateMenuHook (pluginId, S_UpdateMenuHook, nullptr));
+        throwIfHostError (panelator->panelSuite->RegisterCreatePanelHook (pluginId, panelator->matchName,
+                                                                          S_CreatePanelHook, panelator.get(), 1));
+       #if ! JUCE_WINDOWS
+        throwIfHostError (registry.RegisterIdleHook (pluginId, myIdle, nullptr));
+       #endif
+        throwIfHostError (registry.RegisterDeathHook (pluginId, S_DeathHookFunc, nullptr));
+    });
+
+    if (err != kHostErrNone)
+    {
+        // Undo everything, so the host is left with no reference into the plug-in.
+        if (panelator != nullptr && MyClass::exists())
+            MyClass::getInstance()->removeChangeListener (panelator.get());
+        panelator.reset();
+        MyClass::destroy();
+        juColors::shut();
+        g_juce.reset();
+        return err;
+    }
+
+    *outGlobalRefcon = panelator.release();
+    return kHostErrNone;
+}
+
+HostErr S_CommandHook (HostRefcon globalRefcon, HostRefcon, HostCommand command,
+                       int32_t, int32_t, int32_t* handled)
+{
+    return runAtHostBoundary ([&]
+    {
+        auto* panelator = toPanelator (globalRefcon);
+        if (command != panelator->command)
+            return;
+
+        throwIfHostError (panelator->panelSuite->ToggleVisibility (panelator->matchName));
+        *handled = 1;
+    });
+}
+
+HostErr S_UpdateMenuHook (HostRefcon globalRefcon, HostRefcon, int32_t)
+{
+    return runAtHostBoundary ([&]
+    {
+        auto* panelator = toPanelator (globalRefcon);
+        auto& commands = panelator->suites.CommandSuite1();
+        throwIfHostError (commands.EnableCommand (panelator->command));
+
+        int32_t shown = 0, frontmost = 0;
+        throwIfHostError (panelator->panelSuite->IsShown (panelator->matchName, &shown, &frontmost));
+        throwIfHostError (commands.CheckMarkMenuCommand (panelator->command, shown != 0 && frontmost != 0));
+    });
+}
+
+HostErr S_CreatePanelHook (HostRefcon globalRefcon, HostRefcon, void* containerView, HostPanelHandle panel,
+                           HostPanelFunctions* panelFunctions, HostRefcon* outPanelRefcon)
+{
+    return runAtHostBoundary ([&]
+    {
+        auto* panelator = toPanelator (globalRefcon);
+        panelator->disposeCurrentPanel();
+
+        auto* created = new PanelatorUI_Plat (panelator->basicSuite, panel, containerView, panelFunctions,
+                                              panelator->majorVersion, panelator->minorVersion);
+        panelator->currentPanel = created;
+        g_panelMade = true;
+        *outPanelRefcon = created;
+    });
+}
+
+HostErr myIdle (HostRefcon globalRefcon, HostRefcon, int32_t*)
+{
+    runAtHostBoundary ([&]
+    {
+        if (g_idleState == 0)
+            g_idleState = 1;
+
+        if (g_idleState == 1 && g_panelMade)
+        {
+            g_idleState = 2;
+            MyClass::callback();
+        }
+
+        if (auto* panelator = toPanelator (globalRefcon); panelator != nullptr && panelator->currentPanel != nullptr)
+            panelator->currentPanel->idle();
+
+        pumpPluginMessages();
+    });
+    return kHostErrNone;
+}
+
+HostErr S_DeathHookFunc (HostRefcon globalRefcon, HostRefcon)
+{
+    return runAtHostBoundary ([&]
+    {
+        // Everything JUCE-backed goes before JUCE itself, so the host can
+        // unload the module afterwards.
+        std::unique_ptr<Panelator> panelator (toPanelator (globalRefcon));
+        if (panelator != nullptr)
+        {
+            panelator->disposeCurrentPanel();
+            MyClass::getInstance()->removeChangeListener (panelator.get());
+        }
+
+        MyClass::callbackE();
+        MyClass::destroy();
+        panelator.reset();
+
+        g_panelMade = false;
+        g_idleState = 0;
+        g_juce.reset();
+    });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "hostapi/SuiteHandler.h"
+
+#include <juce_graphics/juce_graphics.h>
+
+// Applying a font: the ExtendScript program that sets the font of the
+// selected text layers of the active composition, handed to the host.
+namespace ApplyScript
+{
+// The program with "%font" replaced by the name as a string literal's
+// contents: backslashes, quotes, line breaks and other control characters are
+// escaped, so every name lands in the script as exactly that name.
+juce::String build (const juce::String& fontName);
+
+// The name inserted for a font: its PostScript name on macOS, its typeface
+// name elsewhere.
+juce::String hostFontName (const juce::Font& font);
+
+// Runs the program for the font through the host's script runner. Returns
+// false (and does nothing) when the utility suite is missing.
+bool apply (AEGP_SuiteHandler& suites, const juce::Font& font);
+
+// Asks the host to rebuild its font list; false when the utility suite is missing.
+bool refreshHostFontList (AEGP_SuiteHandler& suites);
+}

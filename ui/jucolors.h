@@ -1,0 +1,56 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// The shared colour table: named theme entries computed from the chosen theme,
+// the host's panel grey level and the accent ("aeversion"), plus the in-memory
+// preferences document and a few values shared by the main form and the
+// plug-in shell. One instance lives while the plug-in is loaded.
+class juColors
+{
+public:
+    enum Theme { dark = 0, standard = 1, light = 2 };
+
+    static juColors* instance();
+    static void shut();
+
+    int valueI (const juce::String& name) const;
+    void addValue (const juce::String& name, int value);
+
+    // Recomputes every theme-dependent entry for grey level g (0..255).
+    void mainColor (int g);
+    // Control points (35, 64, 75) for mode 1, else (38, 64, 89); no recompute.
+    void mainCC (int mode);
+    // The ramp through series at the control points, evaluated at grey level x.
+    int findX (int x, const juce::Array<int>& series) const;
+
+    // Opaque colour of a grey entry, of an "-r"/"-g"/"-b" triple, or of a
+    // triple with the alpha taken from another entry. Channels use the low 8 bits.
+    juce::Colour grey (const juce::String& name) const;
+    juce::Colour rgb (const juce::String& prefix) const;
+    juce::Colour rgba (const juce::String& prefix, const juce::String& alphaName) const;
+
+    juce::HashMap<juce::String, int> values;
+    int styleVersion = 0;
+    int styleMinor = 0;
+    int theme = standard;
+    int saveOnShutdown = 0;
+    std::unique_ptr<juce::XmlElement> prefs;
+    int prefsReady = 0;
+    juce::String hostText;
+    bool hostTextReady = false;
+    juce::Array<int> controlPoints;
+
+private:
+    juColors();
+    ~juColors();
+
+    int ramp (const juce::Array<int>& series) const;
+    void setTriple (const juce::String& prefix, int r, int g, int b);
+
+    juce::Array<int> maintextRamp, editRamp, outlineRamp, frameRamp, blackRamp, accentRedRamp, accentGreenRamp;
+
+    static juColors* g_instance;
+
+    JUCE_DECLARE_NON_COPYABLE (juColors)
+};
