@@ -23,6 +23,8 @@ void MyClass::callback()
 void MyClass::callbackA (bool ready)
 {
     juColors::instance()->hostTextReady = ready;
+    // Open panels start or stop following the host text.
+    getInstance()->sendChangeMessage();
 }
 
 void MyClass::callbackE()

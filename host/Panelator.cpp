@@ -3,6 +3,7 @@
 #include "host/MyClass.h"
 #include "host/PanelatorUI_Plat.h"
 #include "host/Panelator_Strings.h"
+#include "mainform/PreferencesKeeper.h"
 #include "ui/jucolors.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -17,6 +18,9 @@ int g_idleState = 0;
 // JUCE's GUI side, from the entry point until the death hook. Counted, so a
 // process that already runs JUCE on this thread keeps it.
 std::unique_ptr<juce::ScopedJuceInitialiser_GUI> g_juce;
+
+// Writes the preferences file shortly after changes, while the plug-in runs.
+std::unique_ptr<PreferencesKeeper> g_keeper;
 
 Panelator* toPanelator (HostRefcon refcon)
 {
@@ -63,6 +67,8 @@ HostErr glypharyEntryPoint (SPBasicSuite* basic, int32_t majorVersion, int32_t m
     {
         panelator = std::make_unique<Panelator> (basic, pluginId, majorVersion, minorVersion);
         MyClass::getInstance()->addChangeListener (panelator.get());
+        if (panelator->colours->prefsReady == 0)
+            PreferencesKeeper::restore (*panelator->colours);
 
         auto& commands = panelator->suites.CommandSuite1();
         throwIfHostError (commands.GetUniqueCommand (&panelator->command));
@@ -92,6 +98,7 @@ HostErr glypharyEntryPoint (SPBasicSuite* basic, int32_t majorVersion, int32_t m
         return err;
     }
 
+    g_keeper = std::make_unique<PreferencesKeeper>();
     *outGlobalRefcon = panelator.release();
     return kHostErrNone;
 }
@@ -174,6 +181,7 @@ HostErr S_DeathHookFunc (HostRefcon globalRefcon, HostRefcon)
             MyClass::getInstance()->removeChangeListener (panelator.get());
         }
 
+        g_keeper.reset();
         MyClass::callbackE();
         MyClass::destroy();
         panelator.reset();

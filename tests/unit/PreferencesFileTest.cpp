@@ -1,0 +1,135 @@
+#include "host/MyClass.h"
+#include "mainform/PreferencesFile.h"
+#include "mainform/PreferencesKeeper.h"
+#include "ui/jucolors.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Each test starts with no preferences folder and leaves none behind.
+struct PreferencesFileTest : ::testing::Test
+{
+    void SetUp() override { PreferencesFile::folder().deleteRecursively(); }
+    void TearDown() override
+    {
+        PreferencesFile::beforeReplace = nullptr;
+        PreferencesFile::folder().deleteRecursively();
+        juColors::shut();
+    }
+
+    static std::unique_ptr<juce::XmlElement> document (const juce::String& text)
+    {
+        auto doc = std::make_unique<juce::XmlElement> ("Glyphary");
+        doc->setAttribute ("lastText", text);
+        auto* root = doc->createNewChildElement ("Node");
+        root->setAttribute ("type", 1);
+        root->setAttribute ("name", "RootFolder");
+        return doc;
+    }
+};
+}
+
+TEST_F (PreferencesFileTest, RoundTripsAsPlainUtf8Xml)
+{
+    const auto original = document (juce::CharPointer_UTF8 ("Sample \xe2\x80\x94 \"quoted\" <tag> & more\nline two"));
+    ASSERT_TRUE (PreferencesFile::write (*original));
+
+    const auto text = PreferencesFile::file().loadFileAsString();
+    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << text;
+    EXPECT_TRUE (text.contains ("<Glyphary "));
+
+    const auto back = PreferencesFile::read();
+    ASSERT_NE (back, nullptr);
+    EXPECT_TRUE (back->isEquivalentTo (original.get(), false));
+    EXPECT_FALSE (PreferencesFile::file().getSiblingFile ("glyphary.dat.tmp").exists());
+}
+
+TEST_F (PreferencesFileTest, UnreadableFilesAreKeptAsideNotOverwritten)
+{
+    for (const char* content : { "not xml at all", "<Other a=\"1\"/>", "<Glyphary a=\"1\"", "" })
+    {
+        ASSERT_TRUE (PreferencesFile::ensureFolder());
+        ASSERT_TRUE (PreferencesFile::file().replaceWithText (content));
+
+        EXPECT_EQ (PreferencesFile::read(), nullptr) << content;
+        EXPECT_FALSE (PreferencesFile::file().exists()) << content;
+        EXPECT_EQ (PreferencesFile::file().getSiblingFile ("glyphary.dat.bad").loadFileAsString(), juce::String (content));
+    }
+}
+
+TEST_F (PreferencesFileTest, AnInterruptedWriteLeavesThePreviousFileWhole)
+{
+    ASSERT_TRUE (PreferencesFile::write (*document ("first")));
+
+    PreferencesFile::beforeReplace = [] { return false; };   // the host dies here
+    EXPECT_FALSE (PreferencesFile::write (*document ("second, much longer than the first one")));
+    PreferencesFile::beforeReplace = nullptr;
+
+    const auto back = PreferencesFile::read();
+    ASSERT_NE (back, nullptr);
+    EXPECT_EQ (back->getStringAttribute ("lastText"), "first");
+
+    ASSERT_TRUE (PreferencesFile::write (*document ("third")));
+    EXPECT_EQ (PreferencesFile::read()->getStringAttribute ("lastText"), "third");
+}
+
+TEST_F (PreferencesFileTest, RestoringFillsTheDocumentBeforeTheFirstPanel)
+{
+    auto stored = std::make_unique<juce::XmlElement> ("Glyphary");
+    stored->setAttribute ("colortheme", 2);
+    ASSERT_TRUE (PreferencesFile::write (*stored));
+
+    auto* colours = juColors::instance();
+    ASSERT_TRUE (PreferencesKeeper::restore (*colours));
+    EXPECT_EQ (colours->prefsReady, 1);
+    EXPECT_EQ (colours->saveOnShutdown, 1);
+    EXPECT_EQ (colours->prefs->getIntAttribute ("colortheme"), 2);
+
+    auto* tree = colours->prefs->getFirstChildElement();
+    ASSERT_NE (tree, nullptr) << "a document without a tree gets an empty root";
+    EXPECT_EQ (tree->getStringAttribute ("name"), "RootFolder");
+}
+
+TEST_F (PreferencesFileTest, NoFileMeansDefaults)
+{
+    auto* colours = juColors::instance();
+    EXPECT_FALSE (PreferencesKeeper::restore (*colours));
+    EXPECT_EQ (colours->prefsReady, 0);
+}
+
+TEST_F (PreferencesFileTest, TheKeeperWritesOnlyChangedDocuments)
+{
+    auto* colours = juColors::instance();
+    PreferencesKeeper keeper;
+    keeper.flush();
+    EXPECT_FALSE (PreferencesFile::file().exists()) << "nothing before the document is set up";
+
+    colours->saveOnShutdown = 1;
+    colours->prefs->setAttribute ("mTh", 20);
+    keeper.flush();
+    EXPECT_EQ (PreferencesFile::read()->getIntAttribute ("mTh"), 20);
+
+    PreferencesFile::file().deleteFile();
+    keeper.flush();
+    EXPECT_FALSE (PreferencesFile::file().exists()) << "unchanged documents are not rewritten";
+
+    colours->prefs->setAttribute ("mTh", 35);
+    keeper.flush();
+    EXPECT_EQ (PreferencesFile::read()->getIntAttribute ("mTh"), 35);
+}
+
+TEST_F (PreferencesFileTest, TheFinalWriteHonoursTheShutdownFlag)
+{
+    juColors::instance()->saveOnShutdown = 0;
+    MyClass::callbackE();
+    EXPECT_TRUE (PreferencesFile::folder().isDirectory());
+    EXPECT_FALSE (PreferencesFile::file().exists());
+
+    auto* colours = juColors::instance();
+    colours->saveOnShutdown = 1;
+    colours->prefs->setAttribute ("iver", "2.0");
+    MyClass::callbackE();
+    EXPECT_EQ (PreferencesFile::read()->getStringAttribute ("iver"), "2.0");
+    MyClass::destroy();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class juColors;
+
+// A push button with a text, drawn in the panel's bevelled face. It sends a
+// change message when the mouse is released, wherever the pointer is then.
+class AeButton : public juce::Component,
+                 public juce::ChangeBroadcaster
+{
+public:
+    explicit AeButton (const juce::String& buttonText);
+    ~AeButton() override;
+
+    void mouseMove (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+
+    juce::String text;
+    bool over = false;
+    bool down = false;
+    juColors* colours = nullptr;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AeButton)
+};
