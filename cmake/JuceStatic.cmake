@@ -2,8 +2,12 @@
 # module, the stand-in host, the tests and the benchmarks. Position independent
 # and with hidden visibility so that the module can keep its copy private.
 find_package(JUCE 7.0.5 CONFIG REQUIRED)
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(JUCE_SYSTEM_LIBS REQUIRED IMPORTED_TARGET libpng libjpeg zlib freetype2 fontconfig x11)
+if(WIN32)
+  include(JuceWindowsLibs)
+else()
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(JUCE_SYSTEM_LIBS REQUIRED IMPORTED_TARGET libpng libjpeg zlib freetype2 fontconfig x11)
+endif()
 
 add_library(juce_static STATIC)
 target_link_libraries(juce_static PRIVATE
@@ -40,7 +44,9 @@ target_compile_definitions(juce_static INTERFACE
   $<TARGET_PROPERTY:juce::juce_data_structures,INTERFACE_COMPILE_DEFINITIONS>
   $<TARGET_PROPERTY:juce::juce_events,INTERFACE_COMPILE_DEFINITIONS>
   $<TARGET_PROPERTY:juce::juce_core,INTERFACE_COMPILE_DEFINITIONS>)
-if(NOT WIN32)
+if(WIN32)
+  target_link_libraries(juce_static PUBLIC glyphary_juce_windows_libs)
+else()
   find_package(Threads REQUIRED)
   target_link_libraries(juce_static INTERFACE PkgConfig::JUCE_SYSTEM_LIBS Threads::Threads ${CMAKE_DL_LIBS} rt)
 endif()

@@ -1,7 +1,11 @@
 #include "host/Panelator.h"
 #include "host/MessagePump.h"
 #include "host/MyClass.h"
-#include "host/PanelatorUI_Plat.h"
+#if JUCE_WINDOWS
+ #include "host/FPU.h"
+#else
+ #include "host/PanelatorUI_Plat.h"
+#endif
 #include "host/Panelator_Strings.h"
 #include "mainform/PreferencesKeeper.h"
 #include "ui/jucolors.h"
@@ -47,19 +51,28 @@ Panelator::~Panelator()
 
 void Panelator::disposeCurrentPanel()
 {
+   #if JUCE_WINDOWS
+    FPU::releaseAll();
+   #else
     if (currentPanel == nullptr)
         return;
 
     currentPanel->teardown();
     delete currentPanel;
+   #endif
     currentPanel = nullptr;
 }
 
 HostErr glypharyEntryPoint (SPBasicSuite* basic, int32_t majorVersion, int32_t minorVersion,
                             HostPluginId pluginId, HostRefcon* outGlobalRefcon)
 {
-    g_juce = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
-    juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+    {
+        JUCE_AUTORELEASEPOOL   // macOS: what JUCE's start-up autoreleases goes right here
+        {
+            g_juce = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+            juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+        }
+    }
 
     std::unique_ptr<Panelator> panelator;
 
@@ -137,10 +150,14 @@ HostErr S_CreatePanelHook (HostRefcon globalRefcon, HostRefcon, void* containerV
     return runAtHostBoundary ([&]
     {
         auto* panelator = toPanelator (globalRefcon);
+       #if JUCE_WINDOWS
+        // The previous panel goes when its container is destroyed.
+        auto* created = new FPU (panelator->basicSuite, containerView, panelator->majorVersion, panelator->minorVersion);
+       #else
         panelator->disposeCurrentPanel();
-
         auto* created = new PanelatorUI_Plat (panelator->basicSuite, panel, containerView, panelFunctions,
                                               panelator->majorVersion, panelator->minorVersion);
+       #endif
         panelator->currentPanel = created;
         g_panelMade = true;
         *outPanelRefcon = created;
@@ -152,7 +169,12 @@ HostErr myIdle (HostRefcon globalRefcon, HostRefcon, int32_t*)
     runAtHostBoundary ([&]
     {
         if (g_idleState == 0)
+        {
             g_idleState = 1;
+            // Let the system's font scan happen while the host starts up, not
+            // when the user first opens the panel.
+            juce::Font::findAllTypefaceNames();
+        }
 
         if (g_idleState == 1 && g_panelMade)
         {
@@ -160,8 +182,10 @@ HostErr myIdle (HostRefcon globalRefcon, HostRefcon, int32_t*)
             MyClass::callback();
         }
 
+       #if ! JUCE_WINDOWS
         if (auto* panelator = toPanelator (globalRefcon); panelator != nullptr && panelator->currentPanel != nullptr)
             panelator->currentPanel->idle();
+       #endif
 
         pumpPluginMessages();
     });

@@ -5,7 +5,14 @@
 #include <juce_events/juce_events.h>
 
 class juColors;
+#if JUCE_WINDOWS
+// Windows: each panel object lives as long as its host container.
+class FPU;
+using PlatformPanel = FPU;
+#else
 class PanelatorUI_Plat;
+using PlatformPanel = PanelatorUI_Plat;
+#endif
 
 // The plug-in's one global object, handed back to every hook.
 class Panelator : public juce::ChangeListener
@@ -18,7 +25,8 @@ public:
 
     void changeListenerCallback (juce::ChangeBroadcaster*) override {}
 
-    // Stops the current panel's watcher, clears its font list and frees it.
+    // Stops the current panel's watcher, clears its font list and frees it
+    // (on Windows: every panel whose container is still alive).
     void disposeCurrentPanel();
 
     SPBasicSuite* basicSuite;
@@ -30,7 +38,7 @@ public:
     juColors* colours;
     int majorVersion;
     int minorVersion;
-    PanelatorUI_Plat* currentPanel = nullptr;
+    PlatformPanel* currentPanel = nullptr;
 };
 
 // The entry point's work and the hooks it registers.

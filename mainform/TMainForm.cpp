@@ -1,8 +1,14 @@
 #include "mainform/TMainForm.h"
+#include "host/MyClass.h"
+#include "favourites/cuitem.h"
+#include "mainform/ApplyScript.h"
+#include "mainform/PreferencesFile.h"
+#include "mainform/SelectionColours.h"
 #include "ui/jucolors.h"
 
 TMainForm::TMainForm (const SPBasicSuite* basic, void*, int greyLevel, int majorVersion, int minorVersion)
-    : suites (basic),
+    : resizerBar (&layout, 1, true),
+      suites (basic),
       colours (juColors::instance())
 {
     // The watcher is made before anything global changes, so a missing
@@ -21,15 +27,43 @@ TMainForm::TMainForm (const SPBasicSuite* basic, void*, int greyLevel, int major
     watcher->addChangeListener (this);
     watcher->startTimer (3000);
 
+    if (colours->prefsReady != 0)
+        loadJXML();
+    else
+        setUpPreferences();
+
     colours->styleVersion = 111;
     colours->styleMinor = 1;
     colours->mainColor (greyLevel);
 
     setBounds (0, 0, 700, 600);
+    addAndMakeVisible (fontList);
+    addAndMakeVisible (detailView);
+
+    layout.setItemLayout (0, 10, -0.99, 200);
+    layout.setItemLayout (1, 10, 10, 10);
+    layout.setItemLayout (2, 1, -0.9, 300);
+    addAndMakeVisible (resizerBar);
+
+    resizerBar.addChangeListener (this);
+    fontList.addChangeListener (this);
+    fontList.refreshFonts();
+    fontList.makeModel();
+    detailView.updateFont (fontList.currentFont);
+    detailView.addChangeListener (this);
+
+    MyClass::getInstance()->addChangeListener (this);
+    updateTick();
+    fontList.sliderUpdateAll();
+
+    storeSelectionColours();
+    resized();
 }
 
 TMainForm::~TMainForm()
 {
+    if (MyClass::exists())
+        MyClass::getInstance()->removeChangeListener (this);
     if (&juce::LookAndFeel::getDefaultLookAndFeel() == &lookAndFeel)
         juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
@@ -37,6 +71,106 @@ TMainForm::~TMainForm()
 int TMainForm::accentForVersion (int majorVersion, int minorVersion)
 {
     return (majorVersion > 113 || (majorVersion == 113 && minorVersion > 0)) ? 1 : 0;
+}
+
+bool TMainForm::flagIsSet (const juce::XmlElement& prefs, const juce::String& key)
+{
+    return prefs.hasAttribute (key) && prefs.getStringAttribute (key) != "0";
+}
+
+void TMainForm::setUpPreferences()
+{
+    PreferencesFile::ensureFolder();
+
+    fontList.favouritesTree.setRoot (std::make_unique<CuItem> (true, "RootFolder"));
+    colours->theme = juColors::standard;
+
+    for (int slot = 1; slot <= TextSlots::count; ++slot)
+    {
+        detailView.previewEditor.slots.set (slot, {});
+        fontList.sampleEditor.slots.set (slot, {});
+    }
+
+    fontList.sampleSizeButton.value = 20;
+    detailView.sizeButton.value = 20;
+    detailView.previewEditor.load (0);
+
+    colours->prefsReady = 1;
+    saveXML();
+    colours->saveOnShutdown = 1;
+}
+
+void TMainForm::saveXML()
+{
+    auto& prefs = *colours->prefs;
+    prefs.setAttribute ("iver", "2.0");
+    prefs.setAttribute ("colortheme", colours->theme);
+    detailView.previewEditor.slots.writeTo (prefs);
+    fontList.sampleEditor.slots.writeTo (prefs);
+    prefs.setAttribute ("mTh", fontList.sampleSizeButton.value);
+    prefs.setAttribute ("fTh", detailView.sizeButton.value);
+    prefs.setAttribute ("lastText", detailView.previewEditor.getText());
+    prefs.setAttribute ("vdB", detailHidden ? "1" : "0");
+    prefs.setAttribute ("aTX", fontList.sampleEditor.layerText ? "1" : "0");
+
+    if (auto* root = fontList.favouritesTree.getRootItem())
+        MyTree::storeTree (prefs, *root);
+}
+
+juce::XmlElement* TMainForm::writeXML (juce::TreeViewItem* item)
+{
+    return fontList.favouritesTree.writeXML (item).release();
+}
+
+void TMainForm::loadJXML()
+{
+    const auto& prefs = *colours->prefs;
+
+    colours->theme = prefs.getIntAttribute ("colortheme", juColors::standard);
+
+    std::unique_ptr<CuItem> root;
+    if (auto* stored = prefs.getFirstChildElement())
+        root.reset (fontList.writeTree (stored));
+    if (root == nullptr)
+        root = std::make_unique<CuItem> (true, "RootFolder");
+    fontList.favouritesTree.setRoot (std::move (root));
+
+    detailView.previewEditor.slots.readFrom (prefs);
+    fontList.sampleEditor.slots.readFrom (prefs);
+
+    fontList.sampleSizeButton.value = prefs.getIntAttribute ("mTh", 20);
+    detailView.loadControlValues (prefs);
+
+    if (prefs.hasAttribute ("lastText"))
+        detailView.previewEditor.setText (prefs.getStringAttribute ("lastText"), true);
+    else
+        detailView.previewEditor.load (0);
+
+    fontList.sampleEditor.setText (prefs.getStringAttribute ("PBtext"), true);
+    fontList.restoreSearchVisible (flagIsSet (prefs, "seV"));
+    detailHidden = flagIsSet (prefs, "vdB");
+
+    if (flagIsSet (prefs, "aTX") != fontList.sampleEditor.layerText)
+        fontList.sampleEditor.toogleLayer();
+}
+
+void TMainForm::storeSelectionColours()
+{
+   #if JUCE_MAC || JUCE_WINDOWS
+    if (const auto background = SelectionColours::systemBackground())
+        SelectionColours::store (*colours, "texthilite", *background);
+    if (const auto text = SelectionColours::systemText())
+        SelectionColours::store (*colours, "textWhilite", *text);
+   #else
+    // No system selection colours to follow here: a plain blue highlight
+    // with white text keeps selected text readable in every theme.
+    colours->addValue ("texthilite-r", 0);
+    colours->addValue ("texthilite-g", 120);
+    colours->addValue ("texthilite-b", 215);
+    colours->addValue ("textWhilite-r", 255);
+    colours->addValue ("textWhilite-g", 255);
+    colours->addValue ("textWhilite-b", 255);
+   #endif
 }
 
 void TMainForm::stopWatcher()
@@ -50,10 +184,25 @@ void TMainForm::stopWatcher()
 
 void TMainForm::clear()
 {
+    fontList.clear();
 }
 
 void TMainForm::resized()
 {
+    const int w = getWidth(), h = getHeight();
+
+    if (detailHidden)
+    {
+        detailView.setVisible (false);
+        const int b = juce::jmin (w, 10);
+        resizerBar.setBounds (w - b, 0, b, h);
+        fontList.setBounds (0, 0, w - b, h);
+        return;
+    }
+
+    detailView.setVisible (true);
+    juce::Component* columns[] = { &fontList, &resizerBar, &detailView };
+    layout.layOutComponents (columns, 3, 0, 0, w, h, false, true);
 }
 
 void TMainForm::paint (juce::Graphics& g)
@@ -65,6 +214,32 @@ void TMainForm::paint (juce::Graphics& g)
 
 void TMainForm::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
+    if (source == &detailView)
+    {
+        detailHidden = true;
+        colours->prefs->setAttribute ("vdB", "1");
+        resized();
+        return;
+    }
+
+    if (source == &resizerBar)
+    {
+        if (detailHidden)
+        {
+            detailHidden = false;
+            colours->prefs->setAttribute ("vdB", "0");
+            layout.setItemLayout (2, 1, -0.9, 10);
+        }
+        resized();
+        return;
+    }
+
+    if (MyClass::exists() && source == MyClass::getInstance())
+    {
+        updateTick();
+        return;
+    }
+
     if (watcher != nullptr && source == watcher.get())
     {
         colours->mainColor (watcher->lastGrey);
@@ -72,4 +247,45 @@ void TMainForm::changeListenerCallback (juce::ChangeBroadcaster* source)
         // something happens to redraw.
         repaint();
     }
+
+    if (fontList.themeChanged)
+    {
+        fontList.themeChanged = false;
+        colours->mainColor (colours->valueI ("chrome"));
+        repaint();
+        detailView.updateFont (fontList.currentFont);
+        return;
+    }
+
+    if (fontList.refreshRequested)
+    {
+        ApplyScript::refreshHostFontList (suites);
+        fontList.refreshRequested = false;
+        return;
+    }
+
+    detailView.updateFont (fontList.currentFont);
+    if (fontList.applyRequested)
+    {
+        fontList.applyRequested = false;
+        ApplyScript::apply (suites, fontList.currentFont);
+    }
+}
+
+void TMainForm::updateTick()
+{
+    if (fontList.sampleEditor.layerText && colours->hostTextReady)
+        startTimer (10);
+}
+
+void TMainForm::timerCallback()
+{
+    if (! (fontList.sampleEditor.layerText && colours->hostTextReady))
+    {
+        stopTimer();
+        return;
+    }
+
+    if (fontList.sampleEditor.getText() != colours->hostText)
+        fontList.sampleEditor.setText (colours->hostText, true);
 }

@@ -19,6 +19,7 @@ TEST (TMainForm, AccentAndControlPointsFollowTheHostVersion)
         juColors::shut();
         FakeHost host;
         TMainForm form (&host.basic, nullptr, 64, c.major, c.minor);
+        SCOPED_TRACE (c.major * 10 + c.minor);
         auto* colours = juColors::instance();
         EXPECT_EQ (colours->valueI ("aeversion"), c.accent) << c.major << "." << c.minor;
         EXPECT_EQ (colours->controlPoints, c.points) << c.major << "." << c.minor;
@@ -35,14 +36,16 @@ TEST (TMainForm, ANullBasicSuiteIs516)
 
 TEST (TMainForm, RepaintsInTheNewBrightnessWhenTheWatcherReports)
 {
-    FakeHost host;
-    TMainForm form (&host.basic, nullptr, 64, 114, 0);
-    host.appColour.red = 90 * 257;
-    form.watcher->timerCallback();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
+    {
+        FakeHost host;
+        TMainForm form (&host.basic, nullptr, 64, 114, 0);
+        host.appColour.red = 90 * 257;
+        form.watcher->timerCallback();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
 
-    EXPECT_EQ (juColors::instance()->valueI ("chrome"), 90);
-    const auto image = form.createComponentSnapshot ({ 0, 0, 10, 10 });
-    EXPECT_EQ (image.getPixelAt (5, 5).getRed(), 90);
+        EXPECT_EQ (juColors::instance()->valueI ("chrome"), 90);
+        const auto image = form.createComponentSnapshot ({ 0, 0, 10, 10 });
+        EXPECT_EQ (image.getPixelAt (5, 5).getRed(), 90);
+    }
     juColors::shut();
 }

@@ -1,0 +1,120 @@
+// Measures the font list on the installed families (a generated corpus handed
+// to JUCE through JUCE_FONT_PATH, see run.sh): our catalogue and typeface
+// cache against the framework's literal path, side by side, at sample sizes
+// 20 and 100.
+#include "bench/benchpanel.h"
+#include "bench/stopwatch.h"
+#include "fontlist/fontcatalogue.h"
+
+#include <cstdio>
+
+namespace
+{
+struct Figures
+{
+    double build = 0, keystroke = 0, samePage = 0, newPage = 0;
+    int ink = 0;
+};
+
+const char* const keystrokes[] = { "s", "k", "m", "d", "b", "t", "v", "r", "l", "n", "f", "g", "p", "q", "c" };
+
+Figures measure (BenchPanel::Path path, int size, double scanMs)
+{
+    BenchPanel bench (path, size);
+    Figures f;
+    f.build = scanMs + Stopwatch::time ([&] { bench.build(); });
+
+    std::vector<double> times;
+    for (auto* key : keystrokes)
+    {
+        bench.reset();
+        times.push_back (Stopwatch::time ([&] { bench.typeInSearchBox (key); }));
+    }
+    f.keystroke = Stopwatch::median (times);
+
+    bench.reset();
+    times.clear();
+    for (int i = 0; i < 25; ++i)
+        times.push_back (Stopwatch::time ([&] { bench.repaintList(); }));
+    f.samePage = Stopwatch::median (times);
+    f.ink = bench.inkInLastPaint();
+
+    bench.reset();
+    times.clear();
+    for (int i = 0; i < 15; ++i)
+    {
+        bool moved = false;
+        const auto ms = Stopwatch::time ([&] { moved = bench.nextPage(); });
+        if (! moved)
+            break;
+        times.push_back (ms);
+    }
+    f.newPage = Stopwatch::median (times);
+    return f;
+}
+
+void printRow (const char* what, double literal, double ours, const char* unit = "ms")
+{
+    std::printf ("  %-34s %10.2f %s %10.2f %s %9.1fx\n", what, literal, unit, ours, unit,
+                 ours > 0 ? literal / ours : 0.0);
+}
+
+juce::String describe (const juce::Array<juce::Font>& fonts)
+{
+    juce::StringArray lines;
+    for (auto& f : fonts)
+        lines.add (f.getTypefaceName() + "/" + f.getTypefaceStyle());
+    return lines.joinIntoString ("\n");
+}
+}
+
+int main()
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+
+    const char* folder = std::getenv ("JUCE_FONT_PATH");
+    std::printf ("Font folders (JUCE_FONT_PATH): %s\n", folder != nullptr ? folder : "(fonts.conf)");
+
+    // JUCE's scan of the font folders happens once, at the first font use;
+    // both paths need it, so it is measured once and added to both builds.
+    juce::StringArray names;
+    const auto scanMs = Stopwatch::time ([&] { names = juce::Font::findAllTypefaceNames(); });
+
+    juce::Array<juce::Font> ours, literal;
+    const auto oursMs = Stopwatch::time ([&] { ours = FontCatalogue::installedFamilies(); });
+    const auto literalMs = Stopwatch::time ([&] { juce::Font::findFonts (literal); });
+    const bool identical = ours == literal && describe (ours) == describe (literal);
+
+    std::printf ("Families: %d; JUCE's font scan: %.1f ms\n", names.size(), scanMs);
+    std::printf ("Catalogue identical to Font::findFonts (families, styles, order): %s\n\n", identical ? "yes" : "NO");
+    std::printf ("  %-34s %13s %13s %10s\n", "", "literal", "ours", "ratio");
+    printRow ("catalogue (after the scan)", literalMs, oursMs);
+
+    // Warms up what both paths share (look-and-feel, images, the panel's own fonts).
+    {
+        BenchPanel warmUp (BenchPanel::Path::ours, 20);
+        warmUp.build();
+    }
+
+    bool goalsMet = identical;
+    for (int size : { 20, 100 })
+    {
+        const auto slow = measure (BenchPanel::Path::literal, size, scanMs);
+        const auto fast = measure (BenchPanel::Path::ours, size, scanMs);
+
+        std::printf ("\n  sample size %d\n", size);
+        printRow ("panel build to first paint", slow.build, fast.build);
+        printRow ("  the same, once JUCE has scanned", slow.build - scanMs, fast.build - scanMs);
+        printRow ("keystroke to repainted list", slow.keystroke, fast.keystroke);
+        printRow ("same-page repaint", slow.samePage, fast.samePage);
+        printRow ("new page", slow.newPage, fast.newPage);
+        std::printf ("  %-34s %10d px %10d px\n", "ink in a list paint", slow.ink, fast.ink);
+
+        goalsMet = goalsMet && fast.build <= 400 && fast.keystroke <= 16 && fast.samePage <= 2 && fast.newPage <= 16
+                     && fast.ink > 0;
+    }
+
+    std::printf ("\nGoals (build <= 400 ms, keystroke <= 16 ms, same page <= 2 ms, new page <= 16 ms): %s\n",
+                 goalsMet ? "met" : "NOT met");
+    return 0;
+}

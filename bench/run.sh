@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Generates the benchmark's font corpora (1,000 and 10,000 families) into a
+# temporary folder and runs the font list benchmark on each, three times (JUCE
+# scans the fonts once per process, so every run is a fresh process).
+# GLYPHARY_BENCH_SIZES and GLYPHARY_BENCH_RUNS change the counts.
+#
+#   bench/run.sh [build-dir]        (default: build-bench next to this folder)
+#
+# The build dir must hold a Release build with GLYPHARY_BUILD_BENCH=ON:
+#   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGLYPHARY_BUILD_BENCH=ON \
+#         -DGLYPHARY_BUILD_TESTS=OFF -DGLYPHARY_BUILD_HOSTSIM=OFF
+#   cmake --build build-bench -j2 --target glyphary_bench
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+build="${1:-$here/../build-bench}"
+bench="$build/bench/glyphary_bench"
+[ -x "$bench" ] || { echo "run.sh: no $bench; build the target glyphary_bench first" >&2; exit 1; }
+
+# Debian's python carries fontTools; another python3 on PATH may not.
+python=/usr/bin/python3
+corpus="$(mktemp -d "${TMPDIR:-/tmp}/glyphary-bench.XXXXXX")"
+trap 'rm -rf "$corpus"' EXIT
+
+for count in ${GLYPHARY_BENCH_SIZES:-1000 10000}; do
+  echo "== $count families =="
+  "$python" "$here/make_corpus.py" "$corpus/$count" "$count"
+  for run in $(seq "${GLYPHARY_BENCH_RUNS:-3}"); do
+    echo "-- run $run"
+    JUCE_FONT_PATH="$corpus/$count" "$bench"
+    echo
+  done
+done

@@ -1,0 +1,193 @@
+#include "detail/fontw.h"
+#include "ui/jucolors.h"
+
+namespace
+{
+    struct ControlSetup
+    {
+        SlBtn FontW::* control;
+        const char* image;
+        const char* unit;
+        int initial, minimum, maximum;
+        const char* key;
+    };
+
+    const ControlSetup controlSetups[] = {
+        { &FontW::sizeButton,        "tTicon",  " px", 20,  10,  200, "fTh" },
+        { &FontW::kerningButton,     "kericon", " ",   0,  -500, 1000, "fsK" },
+        { &FontW::heightScaleButton, "shicon",  " %",  100, 0,   500, "fsH" },
+        { &FontW::widthScaleButton,  "swicon",  " %",  100, 0,   500, "fsW" },
+    };
+}
+
+FontW::FontW()
+    : colours (juColors::instance())
+{
+    addAndMakeVisible (closeButton);
+    for (auto& setup : controlSetups)
+        addAndMakeVisible (this->*setup.control);
+    addAndMakeVisible (boldButton);
+    addAndMakeVisible (italicButton);
+    addAndMakeVisible (previewEditor);
+    addAndMakeVisible (stylesBox);
+    addAndMakeVisible (separator);
+
+    for (auto& setup : controlSetups)
+        (this->*setup.control).setImageWord (setup.image, setup.unit, setup.initial, setup.minimum, setup.maximum);
+    boldButton.setImage ("boldicon");
+    italicButton.setImage ("itaicon");
+
+    previewEditor.setLookAndFeel (&editorFeel);
+    previewEditor.setMultiLine (true, true);
+    previewEditor.setReturnKeyStartsNewLine (true);
+    previewEditor.setName ("gytextBox");
+
+    getLookAndFeel().setColour (juce::PopupMenu::highlightedBackgroundColourId, colours->rgb ("combosel"));
+
+    for (auto& setup : controlSetups)
+        (this->*setup.control).addChangeListener (this);
+    boldButton.addChangeListener (this);
+    italicButton.addChangeListener (this);
+    closeButton.addChangeListener (this);
+    stylesBox.addListener (this);
+}
+
+FontW::~FontW()
+{
+    // editorFeel is destroyed before the editor that uses it.
+    previewEditor.setLookAndFeel (nullptr);
+}
+
+void FontW::updateFont (juce::Font font)
+{
+    previewFont = font;
+    previewEditor.setColour (juce::TextEditor::textColourId, colours->grey ("listtext"));
+    refreshPreviewBoxFont();
+}
+
+void FontW::refreshPreviewBoxFont()
+{
+    // Tracking, width and size always start again from the pushed font, so
+    // repeated refreshes never accumulate.
+    previewFont = previewFont.withExtraKerningFactor ((float) kerningButton.value / 1000.0f)
+                             .withHorizontalScale ((float) widthScaleButton.value / 100.0f);
+
+    // The toggles replace the style as a whole: switching one off drops its flag.
+    const bool styledByToggles = boldButton.on || italicButton.on;
+    if (styledByToggles)
+        previewFont.setStyleFlags ((boldButton.on ? juce::Font::bold : 0)
+                                   | (italicButton.on ? juce::Font::italic : 0));
+
+    updateStylesList (previewFont);
+    stylesBox.setEnabled (! styledByToggles);
+
+    if (! styledByToggles)
+        previewFont.setTypefaceStyle (stylesBox.getText());
+
+    // Points are converted with the metrics of the face just chosen.
+    previewFont = previewFont.withPointHeight ((float) sizeButton.value);
+
+    auto font = previewFont;
+    font.setHeightWithoutChangingWidth ((float) heightScaleButton.value * font.getHeight() / 100.0f);
+    previewEditor.applyFontToAllText (font, true);
+}
+
+void FontW::updateStylesList (juce::Font font)
+{
+    const auto names = juce::Font::findAllTypefaceStyles (font.getTypefacePtr()->getName());
+
+    if (names == styleNames)
+        return;
+
+    styleNames = names;
+    stylesBox.clear();
+
+    for (int i = 0; i < names.size(); ++i)
+        stylesBox.addItem (names[i], i + 1);
+
+    if (! names.isEmpty())
+        stylesBox.setSelectedId (1);
+}
+
+void FontW::loadControlValues (const juce::XmlElement& prefs)
+{
+    for (auto& setup : controlSetups)
+    {
+        auto& control = this->*setup.control;
+        control.value = prefs.getIntAttribute (setup.key, setup.initial);
+        control.repaint();
+    }
+
+    refreshPreviewBoxFont();
+}
+
+void FontW::writeControlValues()
+{
+    auto& prefs = *colours->prefs;
+
+    for (auto& setup : controlSetups)
+        prefs.setAttribute (setup.key, (this->*setup.control).value);
+}
+
+void FontW::resized()
+{
+    auto area = getLocalBounds();
+    area.removeFromLeft (2);
+    area.removeFromRight (8);
+    area.removeFromTop (7);
+
+    closeButton.setBounds (area.removeFromTop (18).removeFromRight (20));
+    previewEditor.setBounds (area.removeFromTop (juce::jmax (0, area.getHeight() - 61)));
+
+    area.removeFromTop (5);
+    auto valueRow = area.removeFromTop (18);
+    sizeButton.setBounds (valueRow.removeFromLeft (62));
+    kerningButton.setBounds (valueRow.removeFromLeft (59));
+    heightScaleButton.setBounds (valueRow.removeFromLeft (65));
+    widthScaleButton.setBounds (valueRow.removeFromLeft (60));
+
+    area.removeFromTop (5);
+    separator.setBounds (area.removeFromTop (2));
+
+    area.removeFromTop (6);
+    auto styleRow = area.removeFromTop (18);
+    stylesBox.setBounds (styleRow.removeFromLeft (172));
+    styleRow.removeFromLeft (10);
+    boldButton.setBounds (styleRow.removeFromLeft (36));
+    italicButton.setBounds (styleRow.removeFromLeft (34));
+
+    refreshPreviewBoxFont();
+}
+
+void FontW::paint (juce::Graphics& g)
+{
+    g.fillAll (colours->grey ("chrome"));
+
+    auto& lookAndFeel = getLookAndFeel();
+    lookAndFeel.setColour (juce::PopupMenu::highlightedBackgroundColourId, colours->rgb ("combosel"));
+    lookAndFeel.setColour (juce::PopupMenu::backgroundColourId, colours->grey ("popbg"));
+
+    previewEditor.setColour (juce::TextEditor::backgroundColourId, colours->grey ("listbg"));
+    previewEditor.setColour (juce::TextEditor::outlineColourId, colours->grey ("btfr"));
+    previewEditor.setColour (juce::TextEditor::highlightColourId, colours->rgb ("texthilite"));
+    previewEditor.setColour (juce::TextEditor::textColourId, colours->grey ("listtext"));
+    previewEditor.setColour (juce::TextEditor::focusedOutlineColourId, colours->rgba ("focus", "focusalpha"));
+    previewEditor.setColour (juce::TextEditor::highlightedTextColourId, colours->rgb ("textWhilite"));
+}
+
+void FontW::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == &closeButton)
+    {
+        sendChangeMessage();
+        return;
+    }
+
+    writeControlValues();
+    refreshPreviewBoxFont();
+}
+
+void FontW::comboBoxChanged (juce::ComboBox*)
+{
+    refreshPreviewBoxFont();
+}

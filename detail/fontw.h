@@ -1,0 +1,66 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include "mainform/myeditor.h"
+#include "ui/cbfeeltef.h"
+#include "ui/combobb.h"
+#include "ui/horsep.h"
+#include "ui/slbtn.h"
+#include "ui/toglbtn.h"
+#include "ui/xbut.h"
+
+class juColors;
+
+// The detail column: one font shown large in a multi-line preview editor,
+// with controls for point size, tracking, vertical and horizontal scale, the
+// family's styles, bold and italic, and a close button. The main form pushes
+// the font with updateFont; the panel's own change message asks the main
+// form to hide it. The four control values are kept in the preferences
+// document as "fTh", "fsK", "fsH" and "fsW".
+class FontW : public juce::Component,
+              public juce::ChangeBroadcaster,
+              public juce::ChangeListener,
+              public juce::ComboBox::Listener
+{
+public:
+    FontW();
+    ~FontW() override;
+
+    // Previews the font (its family; size, spacing and style come from the
+    // controls) in the theme's text colour.
+    void updateFont (juce::Font font);
+    // Recomputes the preview font from the pushed font and the controls and
+    // gives it to the whole preview text.
+    void refreshPreviewBoxFont();
+    // Refills the style list with the styles of the family the font resolves
+    // to, unless that list is the one already shown.
+    void updateStylesList (juce::Font font);
+    // Puts the stored control values back as stored, without range limits:
+    // "fTh", "fsK", "fsH", "fsW", defaulting to 20, 0, 100 and 100.
+    void loadControlValues (const juce::XmlElement& prefs);
+
+    void resized() override;
+    void paint (juce::Graphics&) override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void comboBoxChanged (juce::ComboBox*) override;
+
+    MyEditor previewEditor;
+    ComBox stylesBox;
+    juce::Font previewFont;
+    juce::StringArray styleNames;
+    SlBtn sizeButton;
+    SlBtn kerningButton;
+    SlBtn heightScaleButton;
+    SlBtn widthScaleButton;
+    TglBtn boldButton;
+    TglBtn italicButton;
+    HorSep separator;
+    XBtn closeButton;
+    CBFeelTEF editorFeel;
+    juColors* colours;
+
+private:
+    void writeControlValues();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FontW)
+};

@@ -1,0 +1,369 @@
+#include "favourites/cuitem.h"
+#include "favourites/cucomp.h"
+#include "favourites/mytree.h"
+#include "fontlist/boxitem.h"
+#include "ui/images/imag.h"
+#include "ui/jucolors.h"
+#include "ui/panelfont.h"
+
+namespace
+{
+struct ChildOrder
+{
+    static int compareElements (juce::TreeViewItem* first, juce::TreeViewItem* second)
+    {
+        return CuItem::compareElements (first, second);
+    }
+};
+} // namespace
+
+CuItem::CuItem (bool folder, const juce::String& itemName)
+    : colours (juColors::instance()),
+      name (itemName),
+      caption (std::make_unique<BoxItemZ> (juce::Font(), 600, 20)),
+      isFolder (folder)
+{
+}
+
+CuItem::~CuItem()
+{
+    // A deleted item must not stay behind in the tree's drag state, and a
+    // rename that can no longer end must not keep the tree in editing mode.
+    if (auto* tree = getTree())
+    {
+        tree->moveList.removeAllInstancesOf (this);
+
+        if (editState == 1)
+            tree->editing = false;
+    }
+}
+
+//==============================================================================
+bool CuItem::mightContainSubItems()
+{
+    return isFolder;
+}
+
+juce::String CuItem::getUniqueName() const
+{
+    return name;
+}
+
+int CuItem::getItemHeight() const
+{
+    return (int) (sampleSize / 0.7);
+}
+
+std::unique_ptr<CuItem> CuItem::makeRoot()
+{
+    auto root = std::make_unique<CuItem> (true, "RootFolder");
+    root->setLinesDrawnForSubItems (false);
+    return root;
+}
+
+std::unique_ptr<juce::XmlElement> CuItem::toXml (juce::TreeViewItem& item)
+{
+    auto* cuItem = dynamic_cast<CuItem*> (&item);
+    const bool folder = cuItem != nullptr ? cuItem->isFolder : item.mightContainSubItems();
+
+    auto element = std::make_unique<juce::XmlElement> ("Node");
+    element->setAttribute ("type", folder ? 1 : 0);
+    element->setAttribute ("name", item.getUniqueName());
+
+    for (int i = 0; i < item.getNumSubItems(); ++i)
+        element->addChildElement (toXml (*item.getSubItem (i)).release());
+
+    return element;
+}
+
+std::unique_ptr<CuItem> CuItem::fromXml (const juce::XmlElement& element)
+{
+    const auto count = element.getNumAttributes();
+    const auto kind = count > 0 ? element.getAttributeValue (0) : juce::String();
+    const auto itemName = count > 1 ? element.getAttributeValue (1) : juce::String();
+
+    auto item = std::make_unique<CuItem> (kind == "1", itemName);
+    item->setLinesDrawnForSubItems (true);
+
+    for (auto* child : element.getChildIterator())
+        if (! child->isTextElement())
+            item->addSubItem (fromXml (*child).release());
+
+    return item;
+}
+
+int CuItem::compareElements (juce::TreeViewItem* first, juce::TreeViewItem* second)
+{
+    const bool firstIsFolder = first->mightContainSubItems();
+
+    if (firstIsFolder != second->mightContainSubItems())
+        return firstIsFolder ? -1 : 1;
+
+    return first->getUniqueName().compareIgnoreCase (second->getUniqueName());
+}
+
+void CuItem::sortChildrenOf (juce::TreeViewItem& folder)
+{
+    ChildOrder order;
+    folder.sortSubItems (order);
+}
+
+//==============================================================================
+void CuItem::paintItem (juce::Graphics& g, int width, int height)
+{
+    lastPaintWidth = width;
+    const bool selected = isSelected();
+
+    if (selected)
+    {
+        g.setColour (colours->rgb ("listsel"));
+        g.fillRect (0, 0, width - 1, height);
+    }
+
+    if (isFolder)
+        sampleSize = 20;
+
+    auto* tree = getTree();
+    const bool showsSample = ! isFolder && tree != nullptr && tree->sampleText.isNotEmpty();
+    auto font = fontNamed (isFolder ? PanelFont::typefaceName() : name);
+    displayText = showsSample ? tree->sampleText : name;
+
+    int textX = 0;
+
+    if (isFolder)
+    {
+        g.drawImageAt (juce::ImageCache::getFromMemory (imag::foldericonN_png, imag::foldericonN_pngSize), 2, 8);
+        textX = 21;
+    }
+
+    font.setHeight ((float) sampleSize);
+    g.setFont (font);
+    g.setColour (colours->grey (selected ? "listseltxt" : "listtext"));
+    g.drawText (displayText, juce::Rectangle<int> (textX, 0, width, height), juce::Justification::centredLeft, false);
+
+    if (showsSample)
+    {
+        caption->font = font;
+        caption->boxHeight = height;
+        caption->selected = selected;
+        caption->paint (g, font.getStringWidth (displayText), (int) (0.7 * height));
+    }
+}
+
+void CuItem::paintOpenCloseButton (juce::Graphics& g, const juce::Rectangle<float>&,
+                                   juce::Colour backgroundColour, bool isMouseOver)
+{
+    if (auto* view = getOwnerView())
+        view->getLookAndFeel().drawTreeviewPlusMinusBox (g, { 0.0f, 0.0f, 19.0f, 27.0f },
+                                                         backgroundColour, isOpen(), isMouseOver);
+}
+
+void CuItem::paintHorizontalConnectingLine (juce::Graphics& g, const juce::Line<float>& line)
+{
+    drawDotted (g, line, colours->grey ("dots"));
+}
+
+void CuItem::paintVerticalConnectingLine (juce::Graphics& g, const juce::Line<float>& line)
+{
+    drawDotted (g, line, colours->grey ("dots"));
+}
+
+void CuItem::drawDotted (juce::Graphics& g, const juce::Line<float>& line, juce::Colour colour)
+{
+    if (line.getLength() < 0.1f)
+        return;
+
+    const float dashes[] = { 1.0f, 1.0f };
+    g.setColour (colour);
+    g.drawDashedLine (line, dashes, 2, 1.0f);
+}
+
+std::unique_ptr<juce::Component> CuItem::createItemComponent()
+{
+    if (editState != 1)
+        return nullptr;
+
+    if (auto* focused = juce::Component::getCurrentlyFocusedComponent())
+        focused->giveAwayKeyboardFocus();
+
+    const auto position = getItemPosition (false);
+    const int isTop = position.getY() == 0 ? 1 : 0;
+    // A row not painted yet has no width of its own: use the laid-out width.
+    const int width = lastPaintWidth > 0 ? lastPaintWidth : position.getWidth();
+
+    auto component = std::make_unique<CuComp> (name, width, getItemHeight(), isTop);
+    component->editor->addListener (this);
+    component->setVisible (true);
+    return component;
+}
+
+//==============================================================================
+void CuItem::itemClicked (const juce::MouseEvent& e)
+{
+    if (isFolder || ! e.mods.isLeftButtonDown())
+        return;
+
+    if (auto* tree = getTree())
+    {
+        tree->selectedFont = fontNamed (name);
+        tree->sendChangeMessage();
+    }
+}
+
+void CuItem::itemDoubleClicked (const juce::MouseEvent&)
+{
+    if (isFolder)
+    {
+        if (editState != 1)
+            setOpen (! isOpen());
+
+        return;
+    }
+
+    if (auto* tree = getTree())
+    {
+        tree->applyRequested = true;
+        tree->sendChangeMessage();
+    }
+}
+
+void CuItem::itemSelectionChanged (bool)
+{
+    const bool renaming = getRenameEditor() != nullptr;
+    editState = 2;
+
+    // The focus loss below ends a rename whose editor holds the focus; one
+    // whose editor had already lost it would stay open, so end that too, once
+    // the selection change is over.
+    if (renaming)
+    {
+        juce::MessageManager::callAsync ([item = SafePointer<CuItem> (this)]
+        {
+            if (item != nullptr && item->editState == 2)
+                if (auto* editor = item->getRenameEditor())
+                    item->closeEditor (*editor);
+        });
+    }
+
+    if (auto* focused = juce::Component::getCurrentlyFocusedComponent())
+        focused->giveAwayKeyboardFocus();
+
+    auto* tree = getTree();
+
+    if (tree == nullptr)
+        return;
+
+    if (tree->isShowing())
+        tree->grabKeyboardFocus();
+
+    if (const int count = tree->getNumSelectedItems(); count > 0)
+    {
+        tree->selectedFont = fontNamed (tree->getSelectedItem (count - 1)->getUniqueName());
+        tree->sendChangeMessage();
+    }
+}
+
+juce::var CuItem::getDragSourceDescription()
+{
+    if (auto* tree = getTree())
+    {
+        tree->moveList.clear();
+        tree->pendingNames.clear();
+
+        for (int i = 0; i < tree->getNumSelectedItems(); ++i)
+        {
+            if (auto* item = dynamic_cast<CuItem*> (tree->getSelectedItem (i)); item != nullptr && ! item->isFolder)
+            {
+                tree->moveList.add (item);
+                tree->pendingNames.add (item->name);
+            }
+        }
+    }
+
+    return name;
+}
+
+//==============================================================================
+void CuItem::openEditor()
+{
+    auto* tree = getTree();
+
+    if (! isFolder || getParentItem() == nullptr || editState == 1 || tree == nullptr)
+        return;
+
+    tree->finishRenaming();
+
+    editState = 1;
+    tree->editing = true;
+    tree->discardRowComponent (*this);
+    treeHasChanged();
+    repaintItem();
+}
+
+void CuItem::closeEditor (juce::TextEditor& editor)
+{
+    name = editor.getText();
+    editor.removeListener (this);
+    editState = 0;
+
+    auto* tree = getTree();
+
+    // This deletes the editor.
+    if (tree != nullptr)
+        tree->discardRowComponent (*this);
+
+    if (auto* parent = getParentItem())
+        sortChildrenOf (*parent);
+
+    treeHasChanged();
+
+    if (tree != nullptr)
+    {
+        tree->editing = false;
+        tree->pendingNames.clear();
+        tree->moveList.clear();
+
+        // Saved at once, so that the new name survives the panel being closed.
+        tree->saveTree();
+    }
+}
+
+void CuItem::textEditorReturnKeyPressed (juce::TextEditor& editor)
+{
+    closeEditor (editor);
+}
+
+void CuItem::textEditorEscapeKeyPressed (juce::TextEditor& editor)
+{
+    closeEditor (editor);
+}
+
+void CuItem::textEditorFocusLost (juce::TextEditor& editor)
+{
+    // Only a focus loss caused by a selection change ends the rename.
+    if (editState == 2)
+        closeEditor (editor);
+}
+
+juce::TextEditor* CuItem::getRenameEditor() const
+{
+    if (auto* view = getOwnerView())
+        if (auto* row = view->getItemComponent (this))
+            for (auto* child : row->getChildren())
+                if (auto* comp = dynamic_cast<CuComp*> (child); comp != nullptr && comp->isVisible())
+                    return comp->editor.get();
+
+    return nullptr;
+}
+
+MyTree* CuItem::getTree() const
+{
+    return dynamic_cast<MyTree*> (getOwnerView());
+}
+
+juce::Font CuItem::fontNamed (const juce::String& typefaceName)
+{
+    juce::Font font;
+    font.setTypefaceName (typefaceName);
+    return font;
+}

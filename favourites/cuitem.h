@@ -1,0 +1,97 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class juColors;
+class BoxItemZ;
+class MyTree;
+
+// One entry of the favourites tree: a folder (name and children) or a font
+// (a family name, always a leaf). The tree view MyTree owns the items; the
+// hidden root is a folder named "RootFolder" whose children are the top level.
+//
+// Stored form: one "Node" element per item, attribute "type" ("1" folder,
+// "0" font) written first and "name" second, one child "Node" per sub-item
+// in child order. toXml writes it; fromXml is THE reader of the stored tree:
+// the font list's writeTree and anything else that rebuilds a tree from the
+// preferences document must call fromXml rather than parse "Node" elements
+// itself. It reads the attributes by position (a first attribute of exactly
+// "1" gives a folder, anything else or none a font; the second attribute is
+// the name, empty when missing), ignores element names, keeps the stored
+// order and never removes duplicates.
+class CuItem : public juce::TreeViewItem,
+               public juce::Component,
+               public juce::TextEditor::Listener
+{
+public:
+    CuItem (bool isFolder, const juce::String& name);
+    ~CuItem() override;
+
+    //==============================================================================
+    // The model
+    bool mightContainSubItems() override;
+    juce::String getUniqueName() const override;
+    // The integer part of sampleSize / 0.7: 28 for folders.
+    int getItemHeight() const override;
+
+    // A new empty "RootFolder" that draws no connecting lines for its children.
+    static std::unique_ptr<CuItem> makeRoot();
+
+    // The stored form of an item and its subtree (see above).
+    static std::unique_ptr<juce::XmlElement> toXml (juce::TreeViewItem& item);
+    static std::unique_ptr<CuItem> fromXml (const juce::XmlElement& element);
+
+    // The children order: folders before fonts, then by name ignoring case.
+    static int compareElements (juce::TreeViewItem* first, juce::TreeViewItem* second);
+    static void sortChildrenOf (juce::TreeViewItem& folder);
+
+    //==============================================================================
+    // Drawing
+    void paintItem (juce::Graphics&, int width, int height) override;
+    void paintOpenCloseButton (juce::Graphics&, const juce::Rectangle<float>& area,
+                               juce::Colour backgroundColour, bool isMouseOver) override;
+    void paintHorizontalConnectingLine (juce::Graphics&, const juce::Line<float>& line) override;
+    void paintVerticalConnectingLine (juce::Graphics&, const juce::Line<float>& line) override;
+    // A new rename editor while one is requested (editState 1), else nothing.
+    std::unique_ptr<juce::Component> createItemComponent() override;
+
+    //==============================================================================
+    // Editing
+    void itemClicked (const juce::MouseEvent&) override;
+    void itemDoubleClicked (const juce::MouseEvent&) override;
+    void itemSelectionChanged (bool isNowSelected) override;
+    juce::var getDragSourceDescription() override;
+
+    // Starts renaming a folder (not the root): the row gets the rename editor.
+    void openEditor();
+    // Ends the rename: the editor's text becomes the name and the editor goes.
+    void closeEditor (juce::TextEditor& editor);
+
+    void textEditorReturnKeyPressed (juce::TextEditor&) override;
+    void textEditorEscapeKeyPressed (juce::TextEditor&) override;
+    void textEditorFocusLost (juce::TextEditor&) override;
+
+    // The open rename editor of this row, if any.
+    juce::TextEditor* getRenameEditor() const;
+
+    // The tree view showing this item, if it is a MyTree.
+    MyTree* getTree() const;
+
+    // A default font whose typeface name is the given name.
+    static juce::Font fontNamed (const juce::String& typefaceName);
+
+    //==============================================================================
+    juColors* colours = nullptr;
+    juce::String displayText;
+    int sampleSize = 20;
+    juce::String name;
+    std::unique_ptr<BoxItemZ> caption;
+    const bool isFolder;
+    int editState = 0; // 0 idle, 1 rename editor requested or open, 2 selection changed
+    int lastPaintWidth = 0;
+
+private:
+    static void drawDotted (juce::Graphics&, const juce::Line<float>&, juce::Colour);
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CuItem)
+};

@@ -1,0 +1,454 @@
+#include "favourites/mytree.h"
+#include "favourites/cucomp.h"
+#include "favourites/cuitem.h"
+#include "ui/jucolors.h"
+#include "ui/modalpresenter.h"
+
+#include <cstdlib>
+
+MyTree::MyTree()
+    : colours (juColors::instance())
+{
+    setName ({});
+    setMultiSelectEnabled (true);
+    setRootItemVisible (false);
+    setColour (backgroundColourId, colours->grey ("listbg").withAlpha ((juce::uint8) 0));
+    setColour (selectedItemBackgroundColourId, juce::Colours::transparentBlack);
+    setLookAndFeel (&treeFeel);
+
+    // Events on the tree itself arrive directly; those of every row, the
+    // scroll bars and the rename editor through the viewport.
+    getViewport()->addMouseListener (this, true);
+
+    // The viewport passes keys straight to the tree's own key handling, so
+    // it gets the listener as well as the tree.
+    addKeyListener (this);
+    getViewport()->addKeyListener (this);
+
+    setRoot (CuItem::makeRoot());
+}
+
+MyTree::~MyTree()
+{
+    menu.setLookAndFeel (nullptr);
+    deleteRootItem();
+    getViewport()->removeKeyListener (this);
+    removeKeyListener (this);
+    getViewport()->removeMouseListener (this);
+    setLookAndFeel (nullptr);
+}
+
+//==============================================================================
+void MyTree::setRoot (std::unique_ptr<CuItem> newRoot)
+{
+    moveList.clear();
+    editing = false;
+
+    if (newRoot != nullptr)
+        newRoot->setLinesDrawnForSubItems (false);
+
+    forgetOpenCloseButtonUnderMouse();
+    std::unique_ptr<juce::TreeViewItem> oldRoot (getRootItem());
+    setRootItem (newRoot.release());
+}
+
+std::unique_ptr<juce::XmlElement> MyTree::writeXML (juce::TreeViewItem* item)
+{
+    return item != nullptr ? CuItem::toXml (*item) : nullptr;
+}
+
+void MyTree::saveTree()
+{
+    if (auto* root = getRootItem(); root != nullptr && colours->prefs != nullptr)
+        storeTree (*colours->prefs, *root);
+}
+
+void MyTree::storeTree (juce::XmlElement& document, juce::TreeViewItem& root)
+{
+    for (int i = document.getNumChildElements(); --i >= 0;)
+        if (auto* old = document.getChildElement (i); old->hasTagName ("Node"))
+            document.removeChildElement (old, true);
+
+    document.insertChildElement (CuItem::toXml (root).release(), 0);
+}
+
+//==============================================================================
+juce::String MyTree::newFolderName (const juce::StringArray& topLevelFolderNames)
+{
+    juce::Array<int> numbers;
+
+    for (auto& folderName : topLevelFolderNames)
+    {
+        if (folderName.indexOfWholeWord ("New Folder") != 0)
+            continue;
+
+        juce::String inner;
+        const int open = folderName.indexOfChar ('(');
+
+        if (open >= 0)
+            if (const int close = folderName.indexOfChar (open + 1, ')'); close >= 0)
+                inner = folderName.substring (open + 1, close);
+
+        numbers.add (std::atoi (inner.toRawUTF8()));
+    }
+
+    int n = -1;
+
+    if (! numbers.isEmpty())
+    {
+        numbers.sort();
+        n = numbers.size();
+
+        for (int i = 0; i < numbers.size(); ++i)
+        {
+            if (numbers[i] != i)
+            {
+                n = i;
+                break;
+            }
+        }
+    }
+
+    return n <= 0 ? juce::String ("New Folder") : "New Folder(" + juce::String (n) + ")";
+}
+
+void MyTree::AddNewItem()
+{
+    auto* root = getRootItem();
+
+    if (root == nullptr)
+        return;
+
+    juce::StringArray folderNames;
+
+    for (int i = 0; i < root->getNumSubItems(); ++i)
+        if (auto* item = root->getSubItem (i); item->mightContainSubItems())
+            folderNames.add (item->getUniqueName());
+
+    auto* folder = new CuItem (true, newFolderName (folderNames));
+    folder->setLinesDrawnForSubItems (true);
+    root->addSubItem (folder, 0);
+    CuItem::sortChildrenOf (*root);
+}
+
+void MyTree::deleteSelectedItems()
+{
+    while (getNumSelectedItems() > 0)
+    {
+        auto* item = getSelectedItem (0);
+        auto* parent = item->getParentItem();
+
+        if (parent == nullptr)
+            item->setSelected (false, false);
+        else
+            parent->removeSubItem (item->getIndexInParent(), true);
+    }
+}
+
+void MyTree::CopyOrMove (juce::TreeViewItem* target, int mode)
+{
+    if (target == nullptr)
+        target = getRootItem();
+
+    if (target == nullptr)
+        return;
+
+    if (! target->mightContainSubItems() && target->getParentItem() != nullptr)
+        target = target->getParentItem();
+
+    if (! target->isOpen())
+        target->setOpen (true);
+
+    juce::StringArray present;
+
+    for (int i = 0; i < target->getNumSubItems(); ++i)
+        if (auto* child = target->getSubItem (i); ! child->mightContainSubItems())
+            present.add (child->getUniqueName());
+
+    for (auto& fontName : pendingNames)
+        if (! present.contains (fontName))
+            target->addSubItem (new CuItem (false, fontName));
+
+    CuItem::sortChildrenOf (*target);
+
+    if (mode == 0)
+    {
+        // Deleting an item takes it out of moveList, so work on a copy.
+        const auto moved = moveList;
+
+        for (auto* item : moved)
+            if (moveList.contains (item))
+                if (auto* parent = item->getParentItem(); parent != nullptr && parent != target)
+                    parent->removeSubItem (item->getIndexInParent(), true);
+
+        moveList.clear();
+    }
+
+    treeChanged = true;
+    sendChangeMessage();
+    saveTree();
+}
+
+void MyTree::finishRenaming()
+{
+    std::function<void (juce::TreeViewItem&)> finish = [&] (juce::TreeViewItem& item)
+    {
+        for (int i = item.getNumSubItems(); --i >= 0;)
+            if (auto* child = item.getSubItem (i))
+                finish (*child);
+
+        if (auto* cuItem = dynamic_cast<CuItem*> (&item); cuItem != nullptr && cuItem->editState == 1)
+        {
+            if (auto* editor = cuItem->getRenameEditor())
+            {
+                cuItem->closeEditor (*editor);
+            }
+            else
+            {
+                cuItem->editState = 0;
+                editing = false;
+                discardRowComponent (*cuItem);
+            }
+        }
+    };
+
+    if (auto* root = getRootItem())
+        finish (*root);
+}
+
+//==============================================================================
+void MyTree::discardRowComponent (CuItem& item)
+{
+    auto* root = getRootItem();
+
+    if (root == nullptr || item.getOwnerView() != this)
+        return;
+
+    forgetOpenCloseButtonUnderMouse();
+
+    juce::Component::SafePointer<juce::Component> oldRow (getItemComponent (&item));
+    const auto viewPosition = getViewport()->getViewPosition();
+
+    // The view drops the row components of items it no longer shows and
+    // creates components for rows that have none, both at once when the root
+    // changes: taking the root away and back gives every row a fresh one.
+    setRootItem (nullptr);
+    setRootItem (root);
+    getViewport()->setViewPosition (viewPosition);
+
+    if (oldRow == nullptr || oldRow.getComponent() != getItemComponent (&item))
+        return;
+
+    // The view keeps a row while the mouse is held inside it: hide a finished
+    // editor now and try again once the button is up.
+    if (item.editState != 1)
+        for (auto* child : oldRow->getChildren())
+            if (auto* comp = dynamic_cast<CuComp*> (child))
+                comp->setVisible (false);
+
+    juce::Timer::callAfterDelay (50, [tree = SafePointer<MyTree> (this), safeItem = SafePointer<CuItem> (&item)]
+    {
+        if (tree != nullptr && safeItem != nullptr)
+            tree->discardRowComponent (*safeItem);
+    });
+}
+
+void MyTree::forgetOpenCloseButtonUnderMouse()
+{
+    // The view remembers the row whose open/close button is under the mouse
+    // and only forgets it when the row is deleted with its item: tell it the
+    // mouse is elsewhere before rows go.
+    auto* content = getViewport()->getViewedComponent();
+
+    if (content == nullptr)
+        return;
+
+    const auto now = juce::Time::getCurrentTime();
+    const juce::Point<float> away (-1.0f, -1.0f);
+    content->mouseExit (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), away, {},
+                                          juce::MouseInputSource::defaultPressure,
+                                          juce::MouseInputSource::defaultOrientation,
+                                          juce::MouseInputSource::defaultRotation,
+                                          juce::MouseInputSource::defaultTiltX,
+                                          juce::MouseInputSource::defaultTiltY,
+                                          content, content, now, away, now, 0, false));
+}
+
+//==============================================================================
+void MyTree::trackHover (const juce::MouseEvent& e)
+{
+    hovering = 1;
+
+    if (auto* item = getItemAt (e.getEventRelativeTo (this).getPosition().y))
+    {
+        hoverHeight = item->getItemHeight();
+        hoverY = item->getItemPosition (false).getY() - getViewport()->getViewPositionY();
+        noHoverRow = 0;
+    }
+    else
+    {
+        noHoverRow = 1;
+    }
+
+    repaint();
+}
+
+void MyTree::mouseMove (const juce::MouseEvent& e)
+{
+    trackHover (e);
+}
+
+void MyTree::mouseExit (const juce::MouseEvent&)
+{
+    hovering = 0;
+    repaint();
+}
+
+void MyTree::mouseDown (const juce::MouseEvent& e)
+{
+    if (! e.mods.isPopupMenu() || menuOpen != 0 || editing)
+        return;
+
+    trackHover (e);
+    menuOpen = 1;
+    menu.clear();
+
+    auto* row = getItemAt (e.getEventRelativeTo (this).getPosition().y);
+
+    if (row != nullptr && row->mightContainSubItems())
+    {
+        menu.addItem (1, "Add Folder");
+        menu.addItem (2, "Delete Items");
+        menu.addSeparator();
+        menu.addItem (3, "Rename");
+        menu.addSeparator();
+    }
+    else
+    {
+        const bool hasItems = getRootItem() != nullptr && getRootItem()->getNumSubItems() > 0;
+        menu.addItem (1, "Add Folder");
+        menu.addItem (2, "Delete Items", hasItems);
+
+        if (! hasItems)
+            menu.addSeparator();
+    }
+
+    menu.setLookAndFeel (&getLookAndFeel());
+
+    const auto area = juce::Rectangle<int> (1, 1).withPosition (e.getScreenPosition());
+
+    juce::MessageManager::callAsync ([tree = SafePointer<MyTree> (this), area]
+    {
+        if (tree == nullptr)
+            return;
+
+        const auto shown = tree->menu;
+        const int result = ModalPresenter::current().showMenu (shown, area);
+
+        if (tree != nullptr)
+            tree->menuItemChosenCallback (result);
+    });
+}
+
+void MyTree::menuItemChosenCallback (int result)
+{
+    if (result == 1)
+    {
+        AddNewItem();
+        saveTree();
+    }
+    else if (result == 2)
+    {
+        deleteSelectedItems();
+        saveTree();
+    }
+    else if (result == 3 && noHoverRow == 0)
+    {
+        if (auto* item = dynamic_cast<CuItem*> (getItemAt (hoverY)); item != nullptr && item->isFolder)
+            item->openEditor();
+    }
+
+    menuOpen = 0;
+}
+
+void MyTree::paint (juce::Graphics& g)
+{
+    auto& feel = getLookAndFeel();
+    feel.setColour (juce::PopupMenu::highlightedBackgroundColourId, colours->rgb ("combosel"));
+    feel.setColour (juce::PopupMenu::backgroundColourId, colours->grey ("popbg"));
+
+    g.fillAll (colours->grey ("listbg"));
+
+    if (! editing && hovering == 1 && noHoverRow == 0)
+    {
+        // (isVerticalScrollBarShown only says whether the bar may appear.)
+        const bool barVisible = getViewport()->getVerticalScrollBar().isVisible();
+        const int width = barVisible ? getWidth() - 19 : getWidth();
+        g.setColour (colours->grey ("listover").withAlpha ((juce::uint8) 100));
+        g.fillRect (0, hoverY, width, hoverHeight);
+    }
+
+    g.fillAll (findColour (backgroundColourId));
+}
+
+//==============================================================================
+bool MyTree::isInterestedInFileDrag (const juce::StringArray&)
+{
+    return false;
+}
+
+bool MyTree::isInterestedInDragSource (const SourceDetails&)
+{
+    return true;
+}
+
+juce::TreeViewItem* MyTree::dropTargetAt (juce::Point<int> position, bool rootWhenNone)
+{
+    if (auto* item = getItemAt (position.y))
+        return item->mightContainSubItems() ? item : item->getParentItem();
+
+    return rootWhenNone ? getRootItem() : nullptr;
+}
+
+void MyTree::itemDragMove (const SourceDetails& details)
+{
+    clearSelectedItems();
+
+    if (auto* target = dropTargetAt (details.localPosition, false))
+        target->setSelected (true, false);
+}
+
+void MyTree::itemDropped (const SourceDetails& details)
+{
+    CopyOrMove (dropTargetAt (details.localPosition, true), 0);
+}
+
+bool MyTree::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    const auto code = key.getKeyCode();
+    const bool plain = ! key.getModifiers().isAnyModifierKeyDown();
+
+    if (code == juce::KeyPress::returnKey)
+    {
+        if (! plain)
+            return false;
+
+        if (getNumSelectedItems() == 1)
+        {
+            if (auto* item = dynamic_cast<CuItem*> (getSelectedItem (0)); item != nullptr && item->isFolder)
+            {
+                item->openEditor();
+                return true;
+            }
+        }
+
+        applyRequested = true;
+        sendChangeMessage();
+        return true;
+    }
+
+    if (plain && (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey))
+        sendChangeMessage();
+
+    return false;
+}

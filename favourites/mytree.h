@@ -1,0 +1,106 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include "ui/cbfeelt.h"
+
+class juColors;
+class CuItem;
+
+// The favourites view: shows the tree of folders and fonts and lets the user
+// preview (click), apply (double-click, Return), add, rename and delete
+// folders (context menu) and move fonts between folders (drag and drop).
+//
+// Its change message carries applyRequested, treeChanged and selectedFont:
+// the listener reads and clears treeChanged first (a copy or move happened,
+// the items need their sizes), otherwise takes selectedFont and
+// applyRequested. The font list fills pendingNames and calls CopyOrMove
+// with mode 1 to copy fonts in.
+//
+// The tree owns its root item. Replace the root with setRoot (which deletes
+// the old one), never with juce::TreeView::setRootItem.
+class MyTree : public juce::TreeView,
+               public juce::ChangeBroadcaster,
+               public juce::DragAndDropContainer,
+               public juce::KeyListener
+{
+public:
+    // Sets the view up (multiple selection, hidden root, transparent
+    // background colours, its look-and-feel, mouse and key listening) with an
+    // empty "RootFolder" as root.
+    MyTree();
+    ~MyTree() override;
+
+    //==============================================================================
+    void mouseMove (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+
+    bool isInterestedInFileDrag (const juce::StringArray& files) override;
+    bool isInterestedInDragSource (const SourceDetails&) override;
+    void itemDragMove (const SourceDetails&) override;
+    void itemDropped (const SourceDetails&) override;
+
+    using juce::TreeView::keyPressed;
+    bool keyPressed (const juce::KeyPress&, juce::Component* originatingComponent) override;
+
+    //==============================================================================
+    // Places pendingNames as fonts into the folder target (the root when
+    // null): mode 1 copies, mode 0 moves (the items of moveList leave their
+    // old folders). Names already in the folder (case-sensitive) are skipped.
+    void CopyOrMove (juce::TreeViewItem* target, int mode);
+
+    // The stored form of an item and its subtree; the caller owns it.
+    std::unique_ptr<juce::XmlElement> writeXML (juce::TreeViewItem* item);
+
+    // Adds a new folder to the top level, named "New Folder" or
+    // "New Folder(n)" with the first free n.
+    void AddNewItem();
+    void menuItemChosenCallback (int result);
+
+    // Deletes the selected items (a folder with its fonts); the hidden root
+    // is only deselected.
+    void deleteSelectedItems();
+
+    // Saves the tree into the preferences document.
+    void saveTree();
+
+    // Makes newRoot (a folder) the root, deleting the previous one. The root
+    // draws no connecting lines for its children.
+    void setRoot (std::unique_ptr<CuItem> newRoot);
+
+    // Ends a rename in progress, if any, keeping the typed text.
+    void finishRenaming();
+
+    // Drops an item's row component so that the view asks the item for a
+    // fresh one (createItemComponent) at once.
+    void discardRowComponent (CuItem& item);
+
+    // The name AddNewItem gives a folder among these top-level folder names.
+    static juce::String newFolderName (const juce::StringArray& topLevelFolderNames);
+
+    // Inserts the stored form of root as the first child element of the
+    // preferences document, removing the trees it supersedes.
+    static void storeTree (juce::XmlElement& document, juce::TreeViewItem& root);
+
+    //==============================================================================
+    bool applyRequested = false;
+    bool treeChanged = false;
+    juce::String sampleText;
+    juce::StringArray pendingNames;
+    juce::Array<juce::TreeViewItem*> moveList;
+    juce::Font selectedFont;
+    bool editing = false;
+    int hovering = 0, hoverY = 0, hoverHeight = 0, noHoverRow = 1;
+    juce::PopupMenu menu;
+    int menuOpen = 0;
+    CBFeelT treeFeel;
+    juColors* colours = nullptr;
+
+private:
+    void trackHover (const juce::MouseEvent&);
+    juce::TreeViewItem* dropTargetAt (juce::Point<int> positionInTree, bool rootWhenNone);
+    void forgetOpenCloseButtonUnderMouse();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MyTree)
+};

@@ -1,0 +1,55 @@
+#include "fontlist/fontcatalogue.h"
+#include "fontlist/jucefacelist.h"
+
+juce::Array<juce::Font> FontCatalogue::installedFamilies()
+{
+   #if JUCE_LINUX
+    return familiesOf (JuceFaceList::faces());
+   #else
+    juce::Array<juce::Font> fonts;
+    juce::Font::findFonts (fonts);
+    return fonts;
+   #endif
+}
+
+int FontCatalogue::findNewFonts()
+{
+   #if JUCE_LINUX
+    return JuceFaceList::rescan();
+   #else
+    return 0;
+   #endif
+}
+
+juce::Array<juce::Font> FontCatalogue::familiesOf (const std::vector<KnownFace>& faces)
+{
+    const juce::String regular ("Regular");
+    const auto height = juce::Font().getHeight();
+
+    juce::Array<juce::Font> fonts;
+    size_t first = 0;
+
+    while (first < faces.size())
+    {
+        const auto& family = faces[first].family;
+        auto style = faces[first].style;
+        auto end = first;
+
+        for (; end < faces.size() && faces[end].family == family; ++end)
+            if (faces[end].style.equalsIgnoreCase (regular))
+                style = regular;
+
+        fonts.add (juce::Font (family, style, height));
+        first = end;
+    }
+
+    return fonts;
+}
+
+void FontCatalogue::enlargeTypefaceCache()
+{
+    static bool done = false;
+
+    if (! std::exchange (done, true))
+        juce::Typeface::setTypefaceCacheSize (typefaceCacheSize);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <vector>
+
+struct KnownFace;
+
+// The installed font families, one font each: the same list, in the same
+// order and with the same chosen style, as juce::Font::findFonts, built
+// without its per-family search over every face.
+class FontCatalogue
+{
+public:
+    // One font per installed family.
+    static juce::Array<juce::Font> installedFamilies();
+
+    // Makes JUCE aware of font files installed or removed since it first
+    // scanned the machine (JUCE scans its folders once per process on Linux;
+    // elsewhere the system is asked afresh every time). Returns the number of
+    // font files added.
+    static int findNewFonts();
+
+    // The families of a face list sorted by family: each family once, its
+    // style "Regular" when one of its faces is called so (in any case),
+    // else the style of its first face.
+    static juce::Array<juce::Font> familiesOf (const std::vector<KnownFace>& faces);
+
+    // Raises JUCE's typeface cache once per process so that a page of rows,
+    // each drawn in its own family, does not reload its typefaces at every paint.
+    static void enlargeTypefaceCache();
+
+    static constexpr int typefaceCacheSize = 128;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class juColors;
+
+// Draws one row of the font list: the sample text (or the family's own name)
+// in the family's face, the part of the name matching the search text on a
+// highlight, and, after a sample text, the family's name as a small caption.
+class FontRowPainter
+{
+public:
+    struct Row
+    {
+        juce::String family;      // the typeface name the row draws with
+        juce::String sampleText;  // empty: the row shows the family's name
+        juce::String filterText;  // the search text, highlighted in the name
+        int sampleSize = 20;      // pixel height of the row's font
+        bool selected = false;
+        bool hovered = false;
+    };
+
+    static void paint (juce::Graphics&, const Row&, int width, int height, const juColors&);
+
+    // The row's font: a default font named after the family, sampleSize high.
+    static juce::Font rowFont (const juce::String& family, int sampleSize);
+
+private:
+    static void paintName (juce::Graphics&, const Row&, const juce::Font&, float top, float ascent, int width,
+                           juce::Colour textColour, const juColors&);
+    static void paintCaption (juce::Graphics&, const Row&, const juce::Font&, int width, int height,
+                              const juColors&);
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <vector>
+
+// One face of an installed font file, as JUCE's font scan recorded it.
+struct KnownFace
+{
+    juce::String family;
+    juce::String style;
+};
+
+// Direct access to the face list that JUCE builds when it scans the machine's
+// fonts itself (Linux). JUCE's public queries answer one family at a time,
+// each by a pass over every face, which makes a catalogue of thousands of
+// families quadratic; reading the list once keeps it linear. JUCE scans its
+// folders only once per process, so this is also where files installed later
+// are added.
+class JuceFaceList
+{
+public:
+    // Every face JUCE knows, in its own order: by family, then the regular
+    // style first (the order its per-family style query reports).
+    static std::vector<KnownFace> faces();
+
+    // The full paths of the files JUCE took those faces from.
+    static juce::StringArray scannedFiles();
+
+    // The folders JUCE takes fonts from: JUCE_FONT_PATH (";" or ","
+    // separated) when set, else the folders named in fonts.conf.
+    static juce::StringArray fontFolders();
+
+    // Brings the list up to date with the font folders: adds the faces of
+    // every font file that JUCE has not scanned yet, keeping JUCE's order, and
+    // forgets the faces whose files are gone (JUCE would crash opening them).
+    // Returns the number of files added.
+    static int rescan();
+};

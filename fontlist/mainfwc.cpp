@@ -1,0 +1,516 @@
+#include "fontlist/mainfwc.h"
+#include "favourites/cuitem.h"
+#include "fontlist/familyfilter.h"
+#include "fontlist/fontcatalogue.h"
+#include "fontlist/fontrowpainter.h"
+#include "ui/about.h"
+#include "ui/images/imag.h"
+#include "ui/jucolors.h"
+#include "ui/modalpresenter.h"
+
+namespace
+{
+constexpr int favouritesMenuId = 1;
+constexpr int firstFolderMenuId = 2;
+constexpr int favouritesTabGap = 58;
+
+juColors& theme()
+{
+    return *juColors::instance();
+}
+}
+
+MainFWC::MainFWC()
+{
+    FontCatalogue::enlargeTypefaceCache();
+    auto& colours = theme();
+
+    tabStrip.gapX = 1;
+
+    setSize (700, 600);
+    makeModel();
+    listBox.updateContent();
+    setOpaque (true);
+    listBox.setLookAndFeel (&listFeel);
+    addAndMakeVisible (listBox);
+    listBox.setModel (this);
+    listBox.setColour (juce::ListBox::outlineColourId, colours.grey ("btfr"));
+    listBox.setColour (juce::ListBox::backgroundColourId, colours.grey ("listbg").withAlpha ((juce::uint8) 0));
+
+    addAndMakeVisible (sampleEditor);
+    sampleEditor.setLookAndFeel (&textFeel);
+    sampleEditor.setIndents (7, 4);
+    sampleEditor.addListener (this);
+
+    addAndMakeVisible (sampleSizeButton);
+    sampleSizeButton.addChangeListener (this);
+    sampleSizeButton.setImageWord ("tTicon18", " px", 20, 10, 100);
+    listBox.setRowHeight (rowHeightFor (sampleSizeButton.value));
+    listBox.addKeyListener (this);
+
+    sampleEditor.setTextToShowWhenEmpty ("Type sample text..", colours.grey ("typetext"));
+
+    addAndMakeVisible (favouritesTree);
+    favouritesTree.setColour (juce::TreeView::backgroundColourId, colours.grey ("listbg").withAlpha ((juce::uint8) 0));
+    favouritesTree.setColour (juce::TreeView::selectedItemBackgroundColourId, juce::Colours::red.withAlpha ((juce::uint8) 0));
+    favouritesTree.setRootItemVisible (false);
+    favouritesTree.addChangeListener (this);
+
+    fontsTab.text = "Fonts";
+    fontsTab.active = true;
+    favouritesTab.text = "Favorites";
+    favouritesTab.active = false;
+    addAndMakeVisible (fontsTab);
+    addAndMakeVisible (favouritesTab);
+    addAndMakeVisible (optionsButton);
+    fontsTab.addChangeListener (this);
+    favouritesTab.addChangeListener (this);
+    optionsButton.addChangeListener (this);
+    favouritesTree.setVisible (false);
+
+    addAndMakeVisible (tabStrip);
+    addAndMakeVisible (bottomLine);
+    folderIcon = juce::ImageCache::getFromMemory (imag::foldericonN_png, imag::foldericonN_pngSize);
+
+    searchBox.editor.setMultiLine (false, true);
+    searchBox.setLookAndFeel (&textFeel);
+    addChildComponent (searchBox);
+    searchBox.setVisible (searchVisible);
+    searchBox.editor.addListener (this);
+    const auto promptGrey = (juce::uint8) ((colours.valueI ("texteditbgF") - 49) & 0xff);
+    searchBox.editor.setTextToShowWhenEmpty ("Type font name..", juce::Colour (promptGrey, promptGrey, promptGrey));
+    searchBox.setName ("gyfilterText");
+
+    addAndMakeVisible (searchButton);
+    addAndMakeVisible (applyButton);
+    searchButton.addChangeListener (this);
+    applyButton.addChangeListener (this);
+}
+
+MainFWC::~MainFWC()
+{
+    // The look-and-feels are members too and must not outlive their use.
+    listBox.setLookAndFeel (nullptr);
+    sampleEditor.setLookAndFeel (nullptr);
+    searchBox.setLookAndFeel (nullptr);
+    listBox.removeKeyListener (this);
+    listBox.setModel (nullptr);
+    sampleEditor.removeListener (this);
+    searchBox.editor.removeListener (this);
+    removeAllChildren();
+}
+
+//==============================================================================
+void MainFWC::refreshFonts()
+{
+    catalogue.clear();
+    previewItems.clear();
+
+    catalogue.addArray (FontCatalogue::installedFamilies());
+    listBox.updateContent();
+
+    previewItems.ensureStorageAllocated (catalogue.size());
+    for (auto& font : catalogue)
+        previewItems.add (new BoxItemZ (font, 100, 20));
+}
+
+void MainFWC::makeModel()
+{
+    shownNames.clearQuick();
+
+    for (auto& font : catalogue)
+    {
+        const auto& name = font.getTypefaceName();
+        if (FamilyFilter::matches (name, filterText))
+            shownNames.add (name);
+    }
+}
+
+int MainFWC::getNumRows()
+{
+    return shownNames.size();
+}
+
+juce::String MainFWC::nameOfRow (int row) const
+{
+    return shownNames[row];
+}
+
+juce::Font MainFWC::fontOfRow (int row) const
+{
+    // A default font with only the name changed (the empty name included).
+    return juce::Font (nameOfRow (row), juce::Font().getHeight(), juce::Font::plain);
+}
+
+int MainFWC::rowHeightFor (int size)
+{
+    return juce::jmax (1, (int) (size / 0.7));
+}
+
+CuItem* MainFWC::writeTree (juce::XmlElement* element)
+{
+    if (element == nullptr)
+        return nullptr;
+
+    return CuItem::fromXml (*element).release();
+}
+
+void MainFWC::clear()
+{
+    catalogue.clear();
+    previewItems.clear();
+
+    if (auto* root = favouritesTree.getRootItem())
+        root->clearSubItems();
+}
+
+//==============================================================================
+void MainFWC::resized()
+{
+    const int W = getWidth(), H = getHeight();
+    const int x0 = juce::jmin (7, W), y0 = juce::jmin (7, H);
+    const int w = W - x0 - juce::jmin (1, W - x0);
+    const int h = H - y0;
+
+    const int t = juce::jmin (h, 18);
+    const int a = juce::jmin (w, 57);
+    const int b = juce::jmin (w - a, 58);
+    const int c = juce::jmin (w - a - b, 22);
+    const int d = juce::jmin (w - a - b - c, 27);
+    fontsTab.setBounds (x0, y0, a, t);
+    favouritesTab.setBounds (x0 + a, y0, b, t);
+    optionsButton.setBounds (x0 + w - c, y0, c, t);
+    searchButton.setBounds (x0 + w - c - d, y0, d, t);
+
+    const int L = h - t;
+    const bool roomForSearch = searchVisible && activeTab == 0;
+    const int s = juce::jmin (L, roomForSearch ? 29 : 9);
+    tabStrip.setBounds (x0, y0 + t, w, s);
+
+    auto& view = activeTab == 0 ? static_cast<juce::Component&> (listBox) : favouritesTree;
+    view.setBounds (x0, y0 + t + s, w, L - s - 33);
+
+    bottomLine.setBounds (x0, H - 33, w, 1);
+
+    const int e = juce::jmin (w, 120);
+    const int f = juce::jmin (w, 60);
+    const int g = juce::jmin (e - f, 60);
+    sampleSizeButton.setBounds (x0 + w - e, H - 25, f, 18);
+    applyButton.setBounds (x0 + w - g, H - 25, g, 18);
+    sampleEditor.setBounds (x0, H - 25, (w - e) - juce::jmin (w - e, 6), 18);
+
+    // The search box lies over the strip, inside the room made for it.
+    searchBox.setVisible (roomForSearch);
+    if (roomForSearch)
+        searchBox.setBounds (14, 31, listBox.getWidth() - 14, 18);
+}
+
+void MainFWC::paint (juce::Graphics& g)
+{
+    auto& colours = theme();
+    g.fillAll (colours.grey ("chrome"));
+
+    auto& lookAndFeel = getLookAndFeel();
+    lookAndFeel.setColour (juce::PopupMenu::highlightedBackgroundColourId, colours.rgb ("combosel"));
+    lookAndFeel.setColour (juce::PopupMenu::backgroundColourId, colours.grey ("popbg"));
+
+    // Applied at every paint, so a theme change reaches the field with the next repaint.
+    sampleEditor.setColour (juce::TextEditor::outlineColourId, colours.grey ("btfr"));
+    sampleEditor.setColour (juce::TextEditor::backgroundColourId, colours.grey ("texteditbg"));
+    sampleEditor.setColour (juce::TextEditor::textColourId, colours.grey ("btfr"));
+    sampleEditor.setColour (juce::TextEditor::focusedOutlineColourId, colours.rgba ("focus", "focusalpha"));
+    sampleEditor.setColour (juce::TextEditor::highlightedTextColourId, colours.rgb ("textWhilite"));
+    sampleEditor.setColour (juce::TextEditor::highlightColourId, colours.rgb ("texthilite"));
+}
+
+void MainFWC::paintListBoxItem (int rowNumber, juce::Graphics& g, int width, int height, bool rowIsSelected)
+{
+    FontRowPainter::Row row;
+    row.family = nameOfRow (rowNumber);
+    row.sampleText = sampleText;
+    row.filterText = filterText;
+    row.sampleSize = sampleSize;
+    row.selected = rowIsSelected;
+    row.hovered = listBox.over && listBox.hoverRow == rowNumber;
+    FontRowPainter::paint (g, row, width, height, theme());
+}
+
+//==============================================================================
+void MainFWC::sliderUpdateAll()
+{
+    const int value = sampleSizeButton.value;
+    sampleSize = value;
+
+    auto* viewport = listBox.getViewport();
+    const int top = viewport->getViewPositionY() / listBox.getRowHeight();
+
+    listBox.setRowHeight (rowHeightFor (value));
+    listBox.updateContent();
+
+    favouritesTree.repaint();
+    if (auto* root = favouritesTree.getRootItem())
+        updateItem (root);
+
+    viewport->setViewPosition (0, top * listBox.getRowHeight());
+}
+
+void MainFWC::updateItem (juce::TreeViewItem* item)
+{
+    auto* favourite = dynamic_cast<CuItem*> (item);
+    if (favourite == nullptr)
+        return;
+
+    favourite->sampleSize = favourite->isFolder ? 20 : sampleSize;
+
+    if (item->getOwnerView() != nullptr)
+        item->treeHasChanged();
+
+    for (int i = item->getNumSubItems(); --i >= 0;)
+        updateItem (item->getSubItem (i));
+}
+
+//==============================================================================
+void MainFWC::textEditorTextChanged (juce::TextEditor& editor)
+{
+    if (&editor == &sampleEditor)
+    {
+        sampleEditor.clearButton.setVisible (sampleEditor.getText().isNotEmpty());
+        sampleText = sampleEditor.getText();
+        favouritesTree.sampleText = sampleText;
+        favouritesTree.repaint();
+    }
+    else if (&editor == &searchBox.editor)
+    {
+        filterText = searchBox.editor.getText();
+        makeModel();
+        listBox.updateContent();
+    }
+
+    listBox.repaint();
+}
+
+//==============================================================================
+void MainFWC::selectedRowsChanged (int lastRowSelected)
+{
+    currentFont = fontOfRow (lastRowSelected);
+    sendChangeMessage();
+}
+
+void MainFWC::listBoxItemDoubleClicked (int row, const juce::MouseEvent&)
+{
+    applyRow (row);
+}
+
+void MainFWC::returnKeyPressed (int lastRowSelected)
+{
+    applyRow (lastRowSelected);
+}
+
+void MainFWC::applyRow (int row)
+{
+    currentFont = fontOfRow (row);
+    applyRequested = true;
+    sendChangeMessage();
+}
+
+void MainFWC::listBoxItemClicked (int, const juce::MouseEvent& event)
+{
+    if (listBox.isShowing())
+        listBox.grabKeyboardFocus();
+
+    if (event.mods.isRightButtonDown())
+        showAddToMenu();
+}
+
+bool MainFWC::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    // A key without a character (arrows, page keys) is left to the list alone.
+    if (const auto character = key.getTextCharacter(); character != 0)
+        jumpToFamilyStartingWith (juce::String::charToString (character));
+
+    return false;
+}
+
+void MainFWC::jumpToFamilyStartingWith (const juce::String& start)
+{
+    // The rows shown: with a search active the row found is the row scrolled to.
+    for (int row = 0; row < shownNames.size(); ++row)
+    {
+        if (shownNames[row].startsWithIgnoreCase (start))
+        {
+            listBox.getViewport()->setViewPosition (0, row * listBox.getRowHeight());
+            return;
+        }
+    }
+}
+
+//==============================================================================
+void MainFWC::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == &sampleSizeButton)
+    {
+        if (auto* prefs = theme().prefs.get())
+            prefs->setAttribute ("mTh", sampleSizeButton.value);
+
+        sliderUpdateAll();
+    }
+    else if (source == &favouritesTree && favouritesTree.treeChanged)
+    {
+        favouritesTree.treeChanged = false;
+        sliderUpdateAll();
+    }
+    else if (source == &fontsTab)
+    {
+        showFontsTab();
+    }
+    else if (source == &favouritesTab)
+    {
+        showFavouritesTab();
+    }
+    else if (source == &favouritesTree)
+    {
+        treeMessage();
+    }
+    else if (source == &searchButton)
+    {
+        toggleSearchBox();
+    }
+    else if (source == &applyButton)
+    {
+        applyRequested = true;
+        sendChangeMessage();
+    }
+    else if (source == &optionsButton)
+    {
+        optionChosen (optionsButton.choice);
+    }
+}
+
+void MainFWC::treeMessage()
+{
+    currentFont = favouritesTree.selectedFont;
+    applyRequested = favouritesTree.applyRequested;
+    favouritesTree.applyRequested = false;
+    sendChangeMessage();
+}
+
+void MainFWC::toggleSearchBox()
+{
+    searchVisible = ! searchVisible;
+
+    if (auto* prefs = theme().prefs.get())
+        prefs->setAttribute ("seV", searchVisible ? "1" : "0");
+
+    searchBox.setVisible (searchVisible);
+    resized();
+}
+
+void MainFWC::restoreSearchVisible (bool shouldBeVisible)
+{
+    searchVisible = shouldBeVisible;
+    searchButton.active = shouldBeVisible;
+    searchButton.repaint();
+    resized();
+}
+
+void MainFWC::optionChosen (int choice)
+{
+    if (choice >= OptBtn::darkThemeId)
+    {
+        themeChanged = true;
+        sendChangeMessage();
+    }
+    else if (choice == OptBtn::refreshFontsId)
+    {
+        // Files installed since start-up join the catalogue, and the rows
+        // show the new catalogue at once.
+        FontCatalogue::findNewFonts();
+        refreshFonts();
+        makeModel();
+        listBox.updateContent();
+        listBox.repaint();
+        refreshRequested = true;
+        sendChangeMessage();
+    }
+    else if (choice == OptBtn::aboutId)
+    {
+        About::openDialog();
+    }
+}
+
+//==============================================================================
+void MainFWC::showFontsTab()
+{
+    fontsTab.active = true;
+    favouritesTab.active = false;
+    fontsTab.repaint();
+    favouritesTab.repaint();
+    activeTab = 0;
+
+    favouritesTree.setVisible (false);
+    listBox.setVisible (true);
+    searchButton.enabled = true;
+    searchButton.repaint();
+
+    if (listBox.isShowing())
+        listBox.grabKeyboardFocus();
+
+    tabStrip.gapX = 1;
+    tabStrip.repaint();
+    resized();
+}
+
+void MainFWC::showFavouritesTab()
+{
+    fontsTab.active = false;
+    favouritesTab.active = true;
+    fontsTab.repaint();
+    favouritesTab.repaint();
+    activeTab = 1;
+
+    listBox.setVisible (false);
+    searchBox.setVisible (false);
+    searchButton.enabled = false;
+    searchButton.repaint();
+    favouritesTree.setVisible (true);
+
+    tabStrip.gapX = favouritesTabGap;
+    tabStrip.repaint();
+    resized();
+
+    if (favouritesTree.isShowing())
+        favouritesTree.grabKeyboardFocus();
+}
+
+void MainFWC::showAddToMenu()
+{
+    auto* root = favouritesTree.getRootItem();
+
+    juce::PopupMenu menu;
+    menu.addSectionHeader ("Add to :");
+    menu.addSeparator();
+    menu.addItem (favouritesMenuId, "<Favorites>", true, false);
+
+    if (root != nullptr)
+        for (int j = 0; j < root->getNumSubItems(); ++j)
+            if (auto* item = root->getSubItem (j); item->mightContainSubItems())
+                menu.addItem (j + firstFolderMenuId, item->getUniqueName(), true, false, folderIcon);
+
+    const juce::Component::SafePointer<MainFWC> safeThis (this);
+    const auto mouse = juce::Desktop::getMousePosition();
+    const int choice = ModalPresenter::current().showMenu (menu, juce::Rectangle<int> (mouse.x, mouse.y, 1, 1));
+
+    if (safeThis == nullptr || choice == 0 || root == nullptr)
+        return;
+
+    auto* target = choice == favouritesMenuId ? root : root->getSubItem (choice - firstFolderMenuId);
+    if (target == nullptr)
+        return;
+
+    favouritesTree.pendingNames.clear();
+    const auto selected = listBox.getSelectedRows();
+    for (int i = 0; i < selected.size(); ++i)
+        favouritesTree.pendingNames.add (nameOfRow (selected[i]));
+
+    favouritesTree.CopyOrMove (target, 1);
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "favourites/mytree.h"
+#include "fontlist/boxitem.h"
+#include "fontlist/searundo.h"
+#include "mainform/myundotext.h"
+#include "ui/aebutton.h"
+#include "ui/blacklist.h"
+#include "ui/cbfeelte.h"
+#include "ui/list.h"
+#include "ui/optbtn.h"
+#include "ui/sebut.h"
+#include "ui/slbtn.h"
+#include "ui/tabbottom.h"
+#include "ui/tabbtn.h"
+
+class CuItem;
+
+// The font list panel: every installed family as a row drawn in its own face,
+// narrowed by the search box, with the sample-text field at the bottom and
+// the favourites tree on a second tab. It tells the main form what the user
+// picked through `currentFont` and three flags, then a change message.
+class MainFWC : public juce::Component,
+                private juce::ListBoxModel,
+                private juce::TextEditor::Listener,
+                public juce::ChangeBroadcaster,
+                public juce::ChangeListener,
+                public juce::KeyListener
+{
+public:
+    MainFWC();
+    ~MainFWC() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    void returnKeyPressed (int lastRowSelected) override;
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+    void selectedRowsChanged (int lastRowSelected) override;
+    using juce::Component::keyPressed;
+    bool keyPressed (const juce::KeyPress&, juce::Component* originatingComponent) override;
+    void textEditorTextChanged (juce::TextEditor&) override;
+    void paintListBoxItem (int rowNumber, juce::Graphics&, int width, int height, bool rowIsSelected) override;
+    void listBoxItemDoubleClicked (int row, const juce::MouseEvent&) override;
+    int getNumRows() override;
+    void listBoxItemClicked (int row, const juce::MouseEvent&) override;
+
+    // Re-reads the installed families into `catalogue` and `previewItems`.
+    void refreshFonts();
+    // Rebuilds `shownNames` from the catalogue and the search text.
+    void makeModel();
+    // Applies the size control's value to the rows of the list and the tree,
+    // keeping the top row of the list at the top.
+    void sliderUpdateAll();
+    // Sets the sample size of a favourites item and everything below it.
+    void updateItem (juce::TreeViewItem*);
+    // The favourites tree read from its stored form; owned by the caller.
+    CuItem* writeTree (juce::XmlElement*);
+    // Drops the catalogue and every favourite under the tree's root.
+    void clear();
+
+    // Shows or hides the search box as restored from the preferences, with
+    // the search button latched to match.
+    void restoreSearchVisible (bool shouldBeVisible);
+
+    // The family name of a row; empty for a row that does not exist.
+    juce::String nameOfRow (int row) const;
+    // A default font named after the family of a row.
+    juce::Font fontOfRow (int row) const;
+    // The row height for a sample size: the integer part of size / 0.7, at least 1.
+    static int rowHeightFor (int size);
+
+    MyUndoEditor sampleEditor;
+    int sampleSize = 50;
+    juce::String sampleText;
+    List listBox;
+    juce::LookAndFeel_V3 listFeel;
+    juce::Array<juce::Font> catalogue;
+    juce::OwnedArray<BoxItemZ> previewItems;
+    MyTree favouritesTree;
+    juce::Font currentFont;
+    SlBtn sampleSizeButton;
+    bool applyRequested = false;
+    TabBtn fontsTab;
+    TabBtn favouritesTab;
+    OptBtn optionsButton;
+    SeaBtn searchButton;
+    TabBot tabStrip;
+    BlackList bottomLine;
+    AeButton applyButton { "Apply" };
+    int activeTab = 0;
+    bool themeChanged = false;
+    bool refreshRequested = false;
+    bool searchVisible = false;
+    juce::StringArray shownNames;
+    juce::String filterText;
+    MySED searchBox;
+    CBFeelTE textFeel;
+    juce::Image folderIcon;
+
+private:
+    void applyRow (int row);
+    void showFontsTab();
+    void showFavouritesTab();
+    void toggleSearchBox();
+    void optionChosen (int choice);
+    void showAddToMenu();
+    void jumpToFamilyStartingWith (const juce::String& start);
+    void treeMessage();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainFWC)
+};

@@ -1,0 +1,120 @@
+#include "mainform/myundotext.h"
+#include "mainform/editormenu.h"
+#include "ui/jucolors.h"
+
+MyUndoEditor::MyUndoEditor()
+    : colours (juColors::instance())
+{
+    setName ("gytextUndo");
+    addChildComponent (clearButton);
+    addListener (this);
+    clearButton.addChangeListener (this);
+
+    const auto& prefs = *colours->prefs;
+    layerText = prefs.hasAttribute ("aTX") && prefs.getStringAttribute ("aTX") != "0";
+}
+
+MyUndoEditor::~MyUndoEditor()
+{
+    clearButton.removeChangeListener (this);
+    removeListener (this);
+}
+
+void MyUndoEditor::addPopupMenuItems (juce::PopupMenu& menu, const juce::MouseEvent*)
+{
+    const bool canChange = EditorMenu::isWritable (*this) && ! layerText;
+
+    menu.addSeparator();
+    EditorMenu::addEditingItems (menu, *this, canChange, canChange);
+
+    juce::PopupMenu loadMenu;
+    slots.addLoadItems (loadMenu);
+
+    menu.addSubMenu ("Load text", loadMenu);
+    menu.addSubMenu ("Save text", slots.saveMenu());
+}
+
+void MyUndoEditor::performPopupMenuAction (int menuItemId)
+{
+    if (const int loadedSlot = TextSlots::slotLoadedBy (menuItemId))
+        load (loadedSlot);
+    else if (const int savedSlot = TextSlots::slotSavedBy (menuItemId))
+        save (savedSlot);
+    else if (menuItemId == TextSlots::toggleLayerId)
+        toogleLayer();
+    else if (menuItemId != TextSlots::loadDefaultId)
+        juce::TextEditor::performPopupMenuAction (menuItemId);
+}
+
+void MyUndoEditor::mouseDown (const juce::MouseEvent& e)
+{
+    if (! EditorMenu::showFor (*this, e))
+        juce::TextEditor::mouseDown (e);
+}
+
+void MyUndoEditor::paint (juce::Graphics& g)
+{
+    juce::TextEditor::paint (g);
+    placeClearButton();
+}
+
+void MyUndoEditor::resized()
+{
+    juce::TextEditor::resized();
+    placeClearButton();
+}
+
+void MyUndoEditor::placeClearButton()
+{
+    clearButton.setBounds (getWidth() - 20, 1, 19, 16);
+}
+
+void MyUndoEditor::textEditorTextChanged (juce::TextEditor&)
+{
+    colours->prefs->setAttribute ("PBtext", getText());
+}
+
+void MyUndoEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source != &clearButton)
+        return;
+
+    setText ({}, true);
+    AELayerFalse();
+    clearButton.setVisible (false);
+}
+
+void MyUndoEditor::save (int slot)
+{
+    if (! TextSlots::isSlot (slot))
+        return;
+
+    slots.set (slot, getText());
+    slots.writeTo (*colours->prefs);
+}
+
+void MyUndoEditor::load (int slot)
+{
+    if (! TextSlots::isSlot (slot))
+        return;
+
+    AELayerFalse();
+    setText (slots.get (slot), true);
+}
+
+juce::String MyUndoEditor::trimm (juce::String text) const
+{
+    return slots.trimm (text);
+}
+
+void MyUndoEditor::AELayerFalse()
+{
+    layerText = false;
+    colours->prefs->setAttribute ("aTX", "0");
+}
+
+void MyUndoEditor::toogleLayer()
+{
+    layerText = ! layerText;
+    colours->prefs->setAttribute ("aTX", layerText ? "1" : "0");
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include "mainform/textslots.h"
+#include "ui/xbut.h"
+
+class juColors;
+
+// The font list's one-line sample-text field. Its context menu loads and
+// saves five user texts; a small clear button at its right end empties it.
+// Its text is kept in the preferences document as "PBtext", its slots as
+// "ustr1" to "ustr5" and its layer-text flag as "aTX". While the layer-text
+// flag is set the text is meant to follow the host, so the menu offers no
+// editing that changes it.
+class MyUndoEditor : public juce::TextEditor,
+                     public juce::ChangeListener,
+                     public juce::TextEditor::Listener
+{
+public:
+    MyUndoEditor();
+    ~MyUndoEditor() override;
+
+    void addPopupMenuItems (juce::PopupMenu& menu, const juce::MouseEvent* press) override;
+    void performPopupMenuAction (int menuItemId) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void textEditorTextChanged (juce::TextEditor&) override;
+    // Reacts to the clear button: empties the text, clears the layer-text
+    // flag and hides the button.
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+
+    // Copies the current text into slot 1 to 5 and writes all five slots
+    // into the preferences document.
+    void save (int slot);
+    // Slot 1 to 5: clears the layer-text flag, then sets that slot's text,
+    // notifying listeners. Other numbers change nothing.
+    void load (int slot);
+    // The menu label of a slot text: cut after 16 code points with "..";
+    // line breaks stay.
+    juce::String trimm (juce::String text) const;
+
+    // Clears the layer-text flag and stores "aTX" as "0".
+    void AELayerFalse();
+    // Inverts the layer-text flag and stores it as "aTX".
+    void toogleLayer();
+
+    TextSlots slots { "ustr", false };
+    bool layerText = false;
+    XBtn clearButton;
+    juColors* colours;
+
+private:
+    void placeClearButton();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MyUndoEditor)
+};

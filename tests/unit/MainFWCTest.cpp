@@ -1,0 +1,547 @@
+#include <gtest/gtest.h>
+
+#include "favourites/cuitem.h"
+#include "fontlist/boxitem.h"
+#include "fontlist/fontcatalogue.h"
+#include "fontlist/mainfwc.h"
+#include "support/ColourFixture.h"
+#include "support/FixtureFonts.h"
+#include "support/MouseTools.h"
+#include "support/ScriptedPresenter.h"
+
+namespace
+{
+juce::StringArray namesOf (const juce::Array<juce::Font>& fonts)
+{
+    juce::StringArray names;
+    for (auto& f : fonts)
+        names.add (f.getTypefaceName());
+    return names;
+}
+
+juce::Array<juce::Font> fontsNamed (const juce::StringArray& names)
+{
+    juce::Array<juce::Font> fonts;
+    for (auto& name : names)
+        fonts.add (juce::Font (name, 14.0f, juce::Font::plain));
+    return fonts;
+}
+
+// Ten names for each of the letters A to J: "Alpha 0" ... "Juliet 9".
+juce::StringArray hundredNames()
+{
+    const char* words[] = { "Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf", "Hotel", "India", "Juliet" };
+    juce::StringArray names;
+    for (auto* word : words)
+        for (int i = 0; i < 10; ++i)
+            names.add (juce::String (word) + " " + juce::String (i));
+    return names;
+}
+
+class MainFWCTest : public ColourFixture
+{
+protected:
+    void SetUp() override { FixtureFonts::ensureInstalled(); }
+
+    void TearDown() override
+    {
+        colours.prefs->removeAttribute ("seV");
+        colours.prefs->removeAttribute ("mTh");
+        ColourFixture::TearDown();
+    }
+
+    void useCatalogue (const juce::StringArray& names)
+    {
+        panel.catalogue = fontsNamed (names);
+        panel.makeModel();
+        panel.listBox.updateContent();
+    }
+
+    void setSize (int size)
+    {
+        panel.sampleSizeButton.value = size;
+        panel.sliderUpdateAll();
+    }
+
+    int topRow() { return panel.listBox.getViewport()->getViewPositionY() / panel.listBox.getRowHeight(); }
+
+    MainFWC panel;
+    ChangeCounter messages { panel };
+};
+}
+
+//==============================================================================
+TEST_F (MainFWCTest, FilterKeepsNamesWhoseFirstMatchStartsAWord)
+{
+    useCatalogue ({ "Arial", "Big Arial", "Bar", "Garamond Arial" });
+
+    struct Case { const char* filter; juce::StringArray shown; };
+    const Case cases[] = {
+        { "", { "Arial", "Big Arial", "Bar", "Garamond Arial" } },
+        { "ar", { "Arial", "Big Arial" } },           // Bar: after a letter; Garamond: first match inside the word
+        { "AR", { "Arial", "Big Arial" } },
+        { " ar", {} },                                // the space must follow white space itself
+        { "big a", { "Big Arial" } },
+        { "xyz", {} },
+        { "", { "Arial", "Big Arial", "Bar", "Garamond Arial" } },
+    };
+
+    for (auto& c : cases)
+    {
+        panel.filterText = c.filter;
+        panel.makeModel();
+        EXPECT_EQ (panel.shownNames, c.shown) << "filter '" << c.filter << "'";
+        EXPECT_EQ (panel.getNumRows(), c.shown.size());
+    }
+}
+
+TEST_F (MainFWCTest, TypingInTheSearchBoxFiltersTheRows)
+{
+    useCatalogue ({ "Arial", "Big Arial", "Bar", "Garamond Arial" });
+
+    panel.searchBox.editor.setText ("ar", true);
+    deliverMessages();
+    EXPECT_EQ (panel.filterText, "ar");
+    EXPECT_EQ (panel.shownNames, juce::StringArray ("Arial", "Big Arial"));
+    EXPECT_EQ (panel.listBox.getModel()->getNumRows(), 2);
+
+    panel.searchBox.editor.setText ("zz", true);
+    deliverMessages();
+    EXPECT_TRUE (panel.shownNames.isEmpty());
+
+    panel.searchBox.clearButton.mouseUp (mouseAt (panel.searchBox.clearButton, { 5, 5 }));
+    deliverMessages();
+    deliverMessages();
+    EXPECT_EQ (panel.searchBox.editor.getText(), "");
+    EXPECT_EQ (panel.shownNames.size(), 4);
+    EXPECT_FALSE (panel.searchBox.clearButton.isVisible());
+}
+
+TEST_F (MainFWCTest, SampleTextReachesRowsAndTree)
+{
+    panel.sampleEditor.setText ("Hamburgefonts", true);
+    deliverMessages();
+    EXPECT_EQ (panel.sampleText, "Hamburgefonts");
+    EXPECT_EQ (panel.favouritesTree.sampleText, "Hamburgefonts");
+    EXPECT_TRUE (panel.sampleEditor.clearButton.isVisible());
+
+    panel.sampleEditor.setText ({}, true);
+    deliverMessages();
+    EXPECT_EQ (panel.sampleText, "");
+    EXPECT_FALSE (panel.sampleEditor.clearButton.isVisible());
+}
+
+//==============================================================================
+TEST_F (MainFWCTest, RowHeightAndCaptionFollowTheSampleSize)
+{
+    struct Case { int size, rowHeight; };
+    for (auto c : { Case { 20, 28 }, Case { 50, 71 }, Case { 100, 142 }, Case { 10, 14 } })
+    {
+        setSize (c.size);
+        EXPECT_EQ (panel.sampleSize, c.size);
+        EXPECT_EQ (panel.listBox.getRowHeight(), c.rowHeight) << c.size;
+    }
+
+    EXPECT_NEAR (BoxItemZ::captionFont (20 / 0.7).getHeight(), 11.43f, 0.005f);
+}
+
+TEST_F (MainFWCTest, StartsWithTheSizeControlAt20AndRowsOf28)
+{
+    EXPECT_EQ (panel.sampleSize, 50);
+    EXPECT_EQ (panel.sampleSizeButton.value, 20);
+    EXPECT_EQ (panel.listBox.getRowHeight(), 28);
+
+    panel.sliderUpdateAll();
+    EXPECT_EQ (panel.sampleSize, 20);
+}
+
+TEST_F (MainFWCTest, ChangingTheSizeKeepsTheTopRow)
+{
+    useCatalogue (hundredNames());
+    setSize (20);
+    panel.listBox.getViewport()->setViewPosition (0, 40 * 28);
+    ASSERT_EQ (topRow(), 40);
+
+    for (int size : { 50, 10, 33 })
+    {
+        setSize (size);
+        EXPECT_EQ (topRow(), 40) << size;
+    }
+}
+
+TEST_F (MainFWCTest, SizeControlMessageStoresTheSizeAndResizesTreeRows)
+{
+    auto* root = panel.favouritesTree.getRootItem();
+    ASSERT_NE (root, nullptr);
+    auto* folder = new CuItem (true, "Scripts");
+    root->addSubItem (folder);
+    auto* font = new CuItem (false, "Bar");
+    folder->addSubItem (font);
+
+    panel.sampleSizeButton.value = 30;
+    panel.sampleSizeButton.sendChangeMessage();
+    deliverMessages();
+
+    EXPECT_EQ (colours.prefs->getIntAttribute ("mTh"), 30);
+    EXPECT_EQ (panel.listBox.getRowHeight(), 42);
+    EXPECT_EQ (font->sampleSize, 30);
+    EXPECT_EQ (font->getItemHeight(), 42);
+    EXPECT_EQ (folder->sampleSize, 20);
+}
+
+TEST_F (MainFWCTest, StacksItsChildrenWithTheSearchBoxOverTheStrip)
+{
+    const juce::Component* expected[] = { &panel.listBox, &panel.sampleEditor, &panel.sampleSizeButton,
+                                          &panel.favouritesTree, &panel.fontsTab, &panel.favouritesTab,
+                                          &panel.optionsButton, &panel.tabStrip, &panel.bottomLine,
+                                          &panel.searchBox, &panel.searchButton, &panel.applyButton };
+    ASSERT_EQ (panel.getNumChildComponents(), 12);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ (panel.getChildComponent (i), expected[i]) << i;
+
+    EXPECT_EQ (panel.searchBox.getName(), "gyfilterText");
+    EXPECT_FALSE (panel.searchBox.editor.isMultiLine());
+    EXPECT_EQ (panel.searchBox.editor.getTextToShowWhenEmpty(), "Type font name..");
+    EXPECT_EQ (panel.sampleEditor.getTextToShowWhenEmpty(), "Type sample text..");
+    EXPECT_EQ (panel.fontsTab.text, "Fonts");
+    EXPECT_EQ (panel.favouritesTab.text, "Favorites");
+    EXPECT_EQ (panel.applyButton.text, "Apply");
+    EXPECT_EQ (panel.sampleSizeButton.unit, " px");
+    EXPECT_EQ (panel.sampleSizeButton.minValue, 10);
+    EXPECT_EQ (panel.sampleSizeButton.maxValue, 100);
+    EXPECT_TRUE (panel.isOpaque());
+
+    // Return in the one-line search field inserts no line break.
+    panel.searchBox.editor.setText ("ab");
+    panel.searchBox.editor.insertTextAtCaret ("\n");
+    EXPECT_FALSE (panel.searchBox.editor.getText().containsChar ('\n'));
+}
+
+//==============================================================================
+TEST_F (MainFWCTest, LaysOutItsChildrenAt700By600)
+{
+    panel.setBounds (0, 0, 700, 600);
+    panel.resized();
+
+    using R = juce::Rectangle<int>;
+    EXPECT_EQ (panel.fontsTab.getBounds(), R (7, 7, 57, 18));
+    EXPECT_EQ (panel.favouritesTab.getBounds(), R (64, 7, 58, 18));
+    EXPECT_EQ (panel.optionsButton.getBounds(), R (677, 7, 22, 18));
+    EXPECT_EQ (panel.searchButton.getBounds(), R (650, 7, 27, 18));
+    EXPECT_EQ (panel.tabStrip.getBounds(), R (7, 25, 692, 9));
+    EXPECT_EQ (panel.listBox.getBounds(), R (7, 34, 692, 533));
+    EXPECT_EQ (panel.bottomLine.getBounds(), R (7, 567, 692, 1));
+    EXPECT_EQ (panel.sampleSizeButton.getBounds(), R (579, 575, 60, 18));
+    EXPECT_EQ (panel.applyButton.getBounds(), R (639, 575, 60, 18));
+    EXPECT_EQ (panel.sampleEditor.getBounds(), R (7, 575, 566, 18));
+    EXPECT_FALSE (panel.searchBox.isVisible());
+
+    // The first press on the search button shows the box and stores "seV".
+    panel.searchButton.mouseDown (mouseAt (panel.searchButton, { 5, 5 }));
+    deliverMessages();
+    EXPECT_TRUE (panel.searchVisible);
+    EXPECT_EQ (colours.prefs->getStringAttribute ("seV"), "1");
+    EXPECT_EQ (panel.tabStrip.getBounds(), R (7, 25, 692, 29));
+    EXPECT_EQ (panel.listBox.getBounds(), R (7, 54, 692, 513));
+    EXPECT_TRUE (panel.searchBox.isVisible());
+    EXPECT_EQ (panel.searchBox.getBounds(), R (14, 31, 678, 18));
+    EXPECT_EQ (panel.searchBox.editor.getBounds(), R (16, 0, 641, 18));
+    EXPECT_EQ (panel.searchBox.clearButton.getBounds(), R (658, 1, 19, 16));
+
+    panel.searchButton.mouseDown (mouseAt (panel.searchButton, { 5, 5 }));
+    deliverMessages();
+    EXPECT_FALSE (panel.searchVisible);
+    EXPECT_EQ (colours.prefs->getStringAttribute ("seV"), "0");
+    EXPECT_FALSE (panel.searchBox.isVisible());
+    EXPECT_EQ (panel.listBox.getBounds(), R (7, 34, 692, 533));
+}
+
+TEST_F (MainFWCTest, RestoringTheSearchBoxLatchesTheButton)
+{
+    panel.restoreSearchVisible (true);
+    EXPECT_TRUE (panel.searchVisible);
+    EXPECT_TRUE (panel.searchButton.active);
+    EXPECT_TRUE (panel.searchBox.isVisible());
+
+    // The next press hides the box and unlatches the button together.
+    panel.searchButton.mouseDown (mouseAt (panel.searchButton, { 5, 5 }));
+    deliverMessages();
+    EXPECT_FALSE (panel.searchVisible);
+    EXPECT_FALSE (panel.searchButton.active);
+    EXPECT_FALSE (panel.searchBox.isVisible());
+}
+
+TEST_F (MainFWCTest, TabsSwitchBetweenListAndTree)
+{
+    panel.restoreSearchVisible (true);
+
+    panel.favouritesTab.sendChangeMessage();
+    deliverMessages();
+    EXPECT_EQ (panel.activeTab, 1);
+    EXPECT_TRUE (panel.favouritesTab.active);
+    EXPECT_FALSE (panel.fontsTab.active);
+    EXPECT_FALSE (panel.listBox.isVisible());
+    EXPECT_FALSE (panel.searchBox.isVisible());
+    EXPECT_TRUE (panel.favouritesTree.isVisible());
+    EXPECT_FALSE (panel.searchButton.enabled);
+    EXPECT_EQ (panel.tabStrip.gapX, 58);
+    EXPECT_EQ (panel.favouritesTree.getBounds(), juce::Rectangle<int> (7, 34, 692, 533));
+
+    // A disabled search button ignores presses.
+    panel.searchButton.mouseDown (mouseAt (panel.searchButton, { 5, 5 }));
+    deliverMessages();
+    EXPECT_TRUE (panel.searchVisible);
+
+    panel.fontsTab.sendChangeMessage();
+    deliverMessages();
+    EXPECT_EQ (panel.activeTab, 0);
+    EXPECT_TRUE (panel.listBox.isVisible());
+    EXPECT_FALSE (panel.favouritesTree.isVisible());
+    EXPECT_TRUE (panel.searchBox.isVisible());
+    EXPECT_TRUE (panel.searchButton.enabled);
+    EXPECT_EQ (panel.tabStrip.gapX, 1);
+    EXPECT_EQ (panel.listBox.getBounds(), juce::Rectangle<int> (7, 54, 692, 513));
+}
+
+//==============================================================================
+TEST_F (MainFWCTest, RowsReportTheirFontAndApplyOnlyWhenAsked)
+{
+    useCatalogue ({ "Arial", "Big Arial", "Bar" });
+    auto& model = *panel.listBox.getModel();
+
+    panel.listBox.selectRow (1);
+    EXPECT_EQ (messages.received(), 1);
+    EXPECT_EQ (panel.currentFont.getTypefaceName(), "Big Arial");
+    EXPECT_FALSE (panel.applyRequested);
+
+    model.listBoxItemDoubleClicked (2, mouseAt (panel.listBox, { 10, 10 }));
+    EXPECT_EQ (messages.received(), 1);
+    EXPECT_EQ (panel.currentFont.getTypefaceName(), "Bar");
+    EXPECT_TRUE (panel.applyRequested);
+
+    panel.applyRequested = false;
+    model.returnKeyPressed (0);
+    EXPECT_EQ (messages.received(), 1);
+    EXPECT_EQ (panel.currentFont.getTypefaceName(), "Arial");
+    EXPECT_TRUE (panel.applyRequested);
+
+    // "Apply" applies the last chosen font without changing it.
+    panel.applyRequested = false;
+    panel.applyButton.sendChangeMessage();
+    deliverMessages();
+    EXPECT_EQ (messages.received(), 1);
+    EXPECT_TRUE (panel.applyRequested);
+    EXPECT_EQ (panel.currentFont.getTypefaceName(), "Arial");
+
+    // A cleared selection reports the empty name.
+    model.selectedRowsChanged (-1);
+    EXPECT_EQ (messages.received(), 1);
+    EXPECT_EQ (panel.currentFont.getTypefaceName(), "");
+}
+
+TEST_F (MainFWCTest, TreeMessagesPassTheFontOnOrResizeItems)
+{
+    panel.favouritesTree.selectedFont.setTypefaceName ("Garamond Arial");
+    panel.favouritesTree.applyRequested = true;
+    panel.favouritesTree.sendChangeMessage();
+    EXPECT_EQ (messages.received(), 1);
+    EXPECT_EQ (panel.currentFont.getTypefaceName(), "Garamond Arial");
+    EXPECT_TRUE (panel.applyRequested);
+    EXPECT_FALSE (panel.favouritesTree.applyRequested);
+
+    // A plain selection in the tree also withdraws a pending apply.
+    panel.favouritesTree.sendChangeMessage();
+    EXPECT_EQ (messages.received(), 1);
+    EXPECT_FALSE (panel.applyRequested);
+
+    panel.sampleSizeButton.value = 40;
+    panel.favouritesTree.treeChanged = true;
+    panel.favouritesTree.selectedFont.setTypefaceName ("Bar");
+    panel.favouritesTree.sendChangeMessage();
+    EXPECT_EQ (messages.received(), 0);
+    EXPECT_FALSE (panel.favouritesTree.treeChanged);
+    EXPECT_EQ (panel.sampleSize, 40);
+    EXPECT_EQ (panel.currentFont.getTypefaceName(), "Garamond Arial");
+}
+
+TEST_F (MainFWCTest, OptionsMenuChoicesSetTheirOwnFlagOnly)
+{
+    ScriptedPresenter presenter;
+
+    presenter.menuAnswer = OptBtn::lightThemeId;
+    panel.optionsButton.mouseDown (mouseAt (panel.optionsButton, { 5, 5 }));
+    EXPECT_EQ (messages.received(), 1);
+    EXPECT_TRUE (panel.themeChanged);
+    EXPECT_FALSE (panel.refreshRequested);
+    panel.themeChanged = false;
+
+    useCatalogue ({ "Not Installed" });
+    panel.searchBox.editor.setText ("b", true);
+    deliverMessages();
+    presenter.menuAnswer = OptBtn::refreshFontsId;
+    panel.optionsButton.mouseDown (mouseAt (panel.optionsButton, { 5, 5 }));
+    EXPECT_EQ (messages.received(), 1);
+    EXPECT_TRUE (panel.refreshRequested);
+    EXPECT_FALSE (panel.themeChanged);
+    EXPECT_TRUE (panel.catalogue == FontCatalogue::installedFamilies());
+    EXPECT_EQ (panel.previewItems.size(), panel.catalogue.size());
+    // The rows show the new catalogue at once, still filtered.
+    EXPECT_EQ (panel.shownNames, juce::StringArray ("Bar", "Big Arial"));
+
+    presenter.menuAnswer = OptBtn::aboutId;
+    panel.optionsButton.mouseDown (mouseAt (panel.optionsButton, { 5, 5 }));
+    messages.received();
+    EXPECT_EQ (presenter.dialogsRun, 1);
+    EXPECT_EQ (presenter.dialogTitle, "About Glyphary");
+}
+
+//==============================================================================
+TEST_F (MainFWCTest, RefreshBuildsOneCaptionRecordPerFamilyAndLeavesTheModel)
+{
+    useCatalogue ({ "Old Family" });
+    panel.refreshFonts();
+
+    const auto installed = FontCatalogue::installedFamilies();
+    EXPECT_TRUE (panel.catalogue == installed);
+    ASSERT_EQ (panel.previewItems.size(), installed.size());
+    for (int i = 0; i < installed.size(); ++i)
+    {
+        EXPECT_EQ (panel.previewItems[i]->font.getTypefaceName(), installed[i].getTypefaceName());
+        EXPECT_EQ (panel.previewItems[i]->boxWidth, 100);
+        EXPECT_EQ (panel.previewItems[i]->boxHeight, 20);
+    }
+    EXPECT_EQ (panel.shownNames, juce::StringArray ("Old Family"));
+
+    panel.makeModel();
+    EXPECT_EQ (panel.shownNames, namesOf (installed));
+}
+
+TEST_F (MainFWCTest, ClearDropsCatalogueAndFavourites)
+{
+    panel.refreshFonts();
+    panel.makeModel();
+    const auto shown = panel.shownNames;
+    panel.favouritesTree.getRootItem()->addSubItem (new CuItem (true, "Scripts"));
+
+    panel.clear();
+    EXPECT_TRUE (panel.catalogue.isEmpty());
+    EXPECT_TRUE (panel.previewItems.isEmpty());
+    EXPECT_EQ (panel.favouritesTree.getRootItem()->getNumSubItems(), 0);
+    EXPECT_EQ (panel.shownNames, shown);
+}
+
+TEST_F (MainFWCTest, WriteTreeReadsTheStoredForm)
+{
+    auto stored = juce::parseXML ("<Node type=\"1\" name=\"RootFolder\">"
+                                  "<Node type=\"1\" name=\"Scripts\"><Node type=\"0\" name=\"Bar\"/></Node>"
+                                  "<Node type=\"0\" name=\"Arial\"/></Node>");
+    ASSERT_NE (stored, nullptr);
+
+    std::unique_ptr<CuItem> root (panel.writeTree (stored.get()));
+    ASSERT_NE (root, nullptr);
+    EXPECT_TRUE (root->isFolder);
+    ASSERT_EQ (root->getNumSubItems(), 2);
+    auto* folder = dynamic_cast<CuItem*> (root->getSubItem (0));
+    ASSERT_NE (folder, nullptr);
+    EXPECT_TRUE (folder->isFolder);
+    EXPECT_EQ (folder->name, "Scripts");
+    EXPECT_EQ (dynamic_cast<CuItem*> (folder->getSubItem (0))->name, "Bar");
+    EXPECT_FALSE (dynamic_cast<CuItem*> (root->getSubItem (1))->isFolder);
+
+    EXPECT_EQ (panel.writeTree (nullptr), nullptr);
+}
+
+//==============================================================================
+TEST_F (MainFWCTest, AddToMenuOffersTopLevelFoldersAndCopiesTheSelectedRows)
+{
+    useCatalogue ({ "Arial", "Bar", "Big Arial", "Garamond Arial" });
+    setSize (30);
+
+    auto* root = panel.favouritesTree.getRootItem();
+    root->addSubItem (new CuItem (false, "gamma"));        // a font: not offered
+    auto* scripts = new CuItem (true, "Scripts");
+    root->addSubItem (scripts);                              // index 1: item 3
+    scripts->addSubItem (new CuItem (true, "Nested"));     // nested: not offered
+
+    panel.listBox.selectRow (0);
+    panel.listBox.selectRow (3, false, false);
+    panel.listBox.selectRow (1, false, false);
+    messages.received();
+
+    ScriptedPresenter presenter;
+    presenter.menuAnswer = 3;
+    auto& model = *panel.listBox.getModel();
+    model.listBoxItemClicked (1, mouseAt (panel.listBox, { 10, 10 }, juce::ModifierKeys::rightButtonModifier));
+
+    ASSERT_EQ (presenter.menusShown, 1);
+    juce::StringArray texts;
+    juce::Array<int> ids;
+    for (juce::PopupMenu::MenuItemIterator it (presenter.lastMenu); it.next();)
+    {
+        auto& item = it.getItem();
+        texts.add (item.isSectionHeader ? "[" + item.text + "]" : item.isSeparator ? juce::String ("-") : item.text);
+        ids.add (item.itemID);
+        if (item.itemID == 3)
+            EXPECT_NE (item.image, nullptr);
+    }
+    EXPECT_EQ (texts, juce::StringArray ("[Add to :]", "-", "<Favorites>", "Scripts"));
+    EXPECT_EQ (ids[2], 1);
+    EXPECT_EQ (ids[3], 3);
+
+    deliverMessages();
+    juce::StringArray copied;
+    for (int i = 0; i < scripts->getNumSubItems(); ++i)
+        if (auto* item = dynamic_cast<CuItem*> (scripts->getSubItem (i)); ! item->isFolder)
+        {
+            copied.add (item->name);
+            EXPECT_EQ (item->sampleSize, 30) << item->name;
+        }
+    copied.sort (true);
+    EXPECT_EQ (copied, juce::StringArray ("Arial", "Bar", "Garamond Arial"));
+
+    // "<Favorites>" puts them at the top level.
+    presenter.menuAnswer = 1;
+    model.listBoxItemClicked (1, mouseAt (panel.listBox, { 10, 10 }, juce::ModifierKeys::rightButtonModifier));
+    deliverMessages();
+    EXPECT_EQ (root->getNumSubItems(), 5);
+
+    // A left click or a dismissed menu copies nothing.
+    presenter.menuAnswer = 0;
+    model.listBoxItemClicked (1, mouseAt (panel.listBox, { 10, 10 }, juce::ModifierKeys::rightButtonModifier));
+    model.listBoxItemClicked (1, mouseAt (panel.listBox, { 10, 10 }));
+    deliverMessages();
+    EXPECT_EQ (presenter.menusShown, 3);
+    EXPECT_EQ (root->getNumSubItems(), 5);
+}
+
+TEST_F (MainFWCTest, TypingALetterScrollsItsFirstFamilyToTheTop)
+{
+    useCatalogue (hundredNames());
+    setSize (20);
+    panel.listBox.selectRow (5);
+    messages.received();
+
+    auto press = [this] (const juce::KeyPress& key) { return panel.keyPressed (key, &panel.listBox); };
+
+    EXPECT_FALSE (press (juce::KeyPress ('g', {}, 'g')));
+    EXPECT_EQ (topRow(), 60);
+    EXPECT_FALSE (press (juce::KeyPress ('C', juce::ModifierKeys::shiftModifier, 'C')));
+    EXPECT_EQ (topRow(), 20);
+    EXPECT_EQ (panel.listBox.getSelectedRow(), 5);
+
+    // A key without a character does not jump; nor does a letter no name starts with.
+    EXPECT_FALSE (press (juce::KeyPress (juce::KeyPress::downKey)));
+    EXPECT_EQ (topRow(), 20);
+    EXPECT_FALSE (press (juce::KeyPress ('z', {}, 'z')));
+    EXPECT_EQ (topRow(), 20);
+
+    // With a search active the row of the shown family is the one scrolled to.
+    panel.searchBox.editor.setText ("7", true);
+    deliverMessages();
+    ASSERT_EQ (panel.getNumRows(), 10);
+    setSize (100);
+    panel.listBox.getViewport()->setViewPosition (0, 0);
+    press (juce::KeyPress ('d', {}, 'd'));
+    EXPECT_EQ (topRow(), 3);
+    EXPECT_EQ (messages.received(), 0);
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "mainform/myundotext.h"
+#include "support/MenuEntries.h"
+#include "support/MouseTools.h"
+#include "support/PrefsSnapshot.h"
+
+namespace
+{
+namespace Ids = juce::StandardApplicationCommandIDs;
+
+class MyUndoEditorTest : public PrefsSnapshot
+{
+protected:
+    MyUndoEditorTest() : PrefsSnapshot ({ "PBtext", "aTX", "ustr1", "ustr2", "ustr3", "ustr4", "ustr5" }) {}
+};
+
+TEST_F (MyUndoEditorTest, StartsEmptyNamedWithTheClearButtonHidden)
+{
+    MyUndoEditor editor;
+    EXPECT_EQ (editor.getName(), "gytextUndo");
+    EXPECT_TRUE (editor.getText().isEmpty());
+    EXPECT_EQ (editor.clearButton.getParentComponent(), &editor);
+    EXPECT_FALSE (editor.clearButton.isVisible());
+    EXPECT_FALSE (editor.layerText);
+}
+
+TEST_F (MyUndoEditorTest, LayerTextFlagComesFromAnyStoredValueButZero)
+{
+    struct Case { const char* stored; bool flag; };
+    const Case cases[] = { { nullptr, false }, { "0", false }, { "1", true }, { "yes", true }, { "", true }, { "00", true } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.stored == nullptr ? "missing" : c.stored);
+        if (c.stored == nullptr)
+            prefs.removeAttribute ("aTX");
+        else
+            prefs.setAttribute ("aTX", c.stored);
+
+        MyUndoEditor editor;
+        EXPECT_EQ (editor.layerText, c.flag);
+    }
+}
+
+TEST_F (MyUndoEditorTest, LineBreaksStayInSlotLabels)
+{
+    MyUndoEditor editor;
+    editor.slots.set (1, "two\nwords");
+
+    juce::PopupMenu menu;
+    editor.addPopupMenuItems (menu, nullptr);
+    EXPECT_EQ (labelOf (menu, 1971), "two\nwords");
+    EXPECT_EQ (labelOf (menu, 1981), "two\nwords");
+}
+
+struct MenuState
+{
+    const char* name;
+    bool selection, layerText, readOnly;
+    bool cut, copy, paste, del, selectAll;
+};
+
+TEST_F (MyUndoEditorTest, MenuItemsIdentifiersAndEnabledStates)
+{
+    const MenuState states[] = {
+        // name                      sel    layer  ro     cut    copy   paste  del    all
+        { "nothing selected",        false, false, false, true,  false, true,  true,  true  },
+        { "text selected",           true,  false, false, true,  true,  true,  true,  true  },
+        { "layer text, selection",   true,  true,  false, false, true,  false, false, false },
+        { "layer text, none",        false, true,  false, false, false, false, false, false },
+        { "read-only",               false, false, true,  false, false, false, false, false },
+    };
+
+    for (const auto& s : states)
+    {
+        SCOPED_TRACE (s.name);
+        MyUndoEditor editor;
+        editor.setText ("sample", false);
+        editor.slots.set (5, "five");
+        if (s.selection)
+            editor.setHighlightedRegion ({ 1, 3 });
+        editor.layerText = s.layerText;
+        editor.setReadOnly (s.readOnly);
+
+        juce::PopupMenu menu;
+        editor.addPopupMenuItems (menu, nullptr);
+
+        const std::vector<MenuEntry> expectedTop {
+            { Ids::cut, "Cut", s.cut }, { Ids::copy, "Copy", s.copy },
+            { Ids::paste, "Paste", s.paste }, { Ids::del, "Delete", s.del },
+            separatorEntry(), { Ids::selectAll, "Select All", s.selectAll }, separatorEntry(),
+            { 0, "Load text", true, true }, { 0, "Save text", true, true } };
+        EXPECT_EQ (entriesOf (menu), expectedTop);
+
+        // No default text and no layer-text item.
+        const std::vector<MenuEntry> expectedLoad {
+            { 1971, "[User text 1]", false }, { 1972, "[User text 2]", false }, { 1973, "[User text 3]", false },
+            { 1974, "[User text 4]", false }, { 1975, "five", true } };
+        ASSERT_NE (subMenuOf (menu, "Load text"), nullptr);
+        EXPECT_EQ (entriesOf (*subMenuOf (menu, "Load text")), expectedLoad);
+    }
+}
+
+TEST_F (MyUndoEditorTest, LoadingASlotClearsTheLayerTextFlag)
+{
+    prefs.setAttribute ("aTX", "1");
+    MyUndoEditor editor;
+    editor.slots.set (2, "two");
+
+    editor.performPopupMenuAction (1972);
+    EXPECT_EQ (editor.getText(), "two");
+    EXPECT_FALSE (editor.layerText);
+    EXPECT_EQ (pref ("aTX"), "0");
+}
+
+TEST_F (MyUndoEditorTest, LayerTextToggleAndTheDefaultTextIdentifier)
+{
+    MyUndoEditor editor;
+    editor.setText ("kept", false);
+
+    editor.performPopupMenuAction (TextSlots::toggleLayerId);
+    EXPECT_TRUE (editor.layerText);
+    EXPECT_EQ (pref ("aTX"), "1");
+
+    editor.performPopupMenuAction (TextSlots::loadDefaultId);   // not this editor's
+    EXPECT_EQ (editor.getText(), "kept");
+
+    editor.toogleLayer();
+    EXPECT_FALSE (editor.layerText);
+    EXPECT_EQ (pref ("aTX"), "0");
+}
+
+TEST_F (MyUndoEditorTest, ClearButtonEmptiesTheTextClearsTheFlagAndHides)
+{
+    MyUndoEditor editor;
+    editor.setBounds (0, 0, 200, 18);
+    editor.setText ("sample", true);
+    editor.clearButton.setVisible (true);
+    editor.toogleLayer();
+    deliverMessages();
+    ASSERT_EQ (pref ("PBtext"), "sample");
+
+    editor.clearButton.mouseUp (mouseAt (editor.clearButton, { 8, 8 }));
+    deliverMessages();
+
+    EXPECT_EQ (editor.getText(), "");
+    EXPECT_EQ (pref ("PBtext"), "");
+    EXPECT_EQ (pref ("aTX"), "0");
+    EXPECT_FALSE (editor.layerText);
+    EXPECT_FALSE (editor.clearButton.isVisible());
+}
+
+TEST_F (MyUndoEditorTest, ClearButtonSitsAtTheRightEndAsTheWidthChanges)
+{
+    MyUndoEditor editor;
+    for (int width : { 200, 95 })
+    {
+        editor.setSize (width, 18);
+        juce::Image image (juce::Image::ARGB, width, 18, true);
+        juce::Graphics g (image);
+        editor.paintEntireComponent (g, true);
+        EXPECT_EQ (editor.clearButton.getBounds(), juce::Rectangle<int> (width - 20, 1, 19, 16));
+    }
+}
+}

@@ -1,0 +1,5 @@
+#include "ui/cbfeeltef.h"
+
+CBFeelTEF::CBFeelTEF() = default;
+
+CBFeelTEF::~CBFeelTEF() = default;
