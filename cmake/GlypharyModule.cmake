@@ -1,6 +1,11 @@
 # The plug-in module "Glyphary": the core library and a private JUCE inside,
 # with only EntryPointFunc exported, and its PiPL attached.
-add_library(Glyphary SHARED ${PROJECT_SOURCE_DIR}/host/EntryPoint.cpp)
+if(APPLE)
+  add_library(Glyphary MODULE ${PROJECT_SOURCE_DIR}/host/EntryPoint.cpp)
+  glyphary_make_mac_bundle(Glyphary)
+else()
+  add_library(Glyphary SHARED ${PROJECT_SOURCE_DIR}/host/EntryPoint.cpp)
+endif()
 target_link_libraries(Glyphary PRIVATE glyphary_core)
 glyphary_add_pipl(Glyphary)
 set_target_properties(Glyphary PROPERTIES

@@ -4,6 +4,8 @@
 find_package(JUCE 7.0.5 CONFIG REQUIRED)
 if(WIN32)
   include(JuceWindowsLibs)
+elseif(APPLE)
+  # JUCE's modules bring their frameworks; its own PNG and JPEG code is used.
 else()
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(JUCE_SYSTEM_LIBS REQUIRED IMPORTED_TARGET libpng libjpeg zlib freetype2 fontconfig x11)
@@ -33,6 +35,10 @@ set_target_properties(juce_static PROPERTIES
   C_VISIBILITY_PRESET hidden
   VISIBILITY_INLINES_HIDDEN ON)
 target_compile_options(juce_static PRIVATE -w)
+if(WIN32)
+  # JUCE's application entry takes argc/argv: the stand-in host is a console program.
+  target_compile_definitions(juce_static PRIVATE _CONSOLE)
+endif()
 
 # Consumers get JUCE's headers and definitions without compiling JUCE again.
 target_include_directories(juce_static INTERFACE
@@ -46,6 +52,8 @@ target_compile_definitions(juce_static INTERFACE
   $<TARGET_PROPERTY:juce::juce_core,INTERFACE_COMPILE_DEFINITIONS>)
 if(WIN32)
   target_link_libraries(juce_static PUBLIC glyphary_juce_windows_libs)
+elseif(APPLE)
+  # Frameworks come with JUCE's module targets.
 else()
   find_package(Threads REQUIRED)
   target_link_libraries(juce_static INTERFACE PkgConfig::JUCE_SYSTEM_LIBS Threads::Threads ${CMAKE_DL_LIBS} rt)

@@ -32,6 +32,10 @@ public:
     // The panels alive now, oldest first.
     static int liveCount();
 
+    // A pointer the plug-in keeps to its newest panel: set to null when the
+    // panel it points to goes with its container.
+    static void trackCurrent (FPU** current);
+
     // Stops and deletes the form's watcher and clears its font list.
     void teardown();
 

@@ -33,6 +33,8 @@ std::vector<FPU*>& livePanels()
     return panels;
 }
 
+FPU** trackedCurrent = nullptr;
+
 HWND toHwnd (void* handle)      { return static_cast<HWND> (handle); }
 
 LRESULT passOn (FPU& panel, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -127,6 +129,8 @@ FPU::~FPU()
 {
     auto& panels = livePanels();
     panels.erase (std::remove (panels.begin(), panels.end(), this), panels.end());
+    if (trackedCurrent != nullptr && *trackedCurrent == this)
+        *trackedCurrent = nullptr;
 
     repaintFlush.reset();
     releaseContainer();
@@ -175,4 +179,9 @@ void FPU::releaseAll()
 int FPU::liveCount()
 {
     return (int) livePanels().size();
+}
+
+void FPU::trackCurrent (FPU** current)
+{
+    trackedCurrent = current;
 }

@@ -53,6 +53,7 @@ void Panelator::disposeCurrentPanel()
 {
    #if JUCE_WINDOWS
     FPU::releaseAll();
+    FPU::trackCurrent (nullptr);
    #else
     if (currentPanel == nullptr)
         return;
@@ -153,6 +154,7 @@ HostErr S_CreatePanelHook (HostRefcon globalRefcon, HostRefcon, void* containerV
        #if JUCE_WINDOWS
         // The previous panel goes when its container is destroyed.
         auto* created = new FPU (panelator->basicSuite, containerView, panelator->majorVersion, panelator->minorVersion);
+        FPU::trackCurrent (&panelator->currentPanel);
        #else
         panelator->disposeCurrentPanel();
         auto* created = new PanelatorUI_Plat (panelator->basicSuite, panel, containerView, panelFunctions,

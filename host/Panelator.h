@@ -6,7 +6,8 @@
 
 class juColors;
 #if JUCE_WINDOWS
-// Windows: each panel object lives as long as its host container.
+// Windows: each panel object lives as long as its host container; the
+// current panel is the newest one still alive.
 class FPU;
 using PlatformPanel = FPU;
 #else

@@ -27,6 +27,11 @@ bool PreferencesKeeper::restore (juColors& colours)
         document->prependChildElement (root);
     }
 
+    // As after an earlier panel of the same process, the table already
+    // carries the stored theme when the first panel is built.
+    colours.theme = document->getIntAttribute ("colortheme", juColors::standard);
+    colours.mainColor (colours.valueI ("chrome"));
+
     colours.prefs = std::move (document);
     colours.prefsReady = 1;
     colours.saveOnShutdown = 1;

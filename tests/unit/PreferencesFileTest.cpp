@@ -85,6 +85,8 @@ TEST_F (PreferencesFileTest, RestoringFillsTheDocumentBeforeTheFirstPanel)
     EXPECT_EQ (colours->prefsReady, 1);
     EXPECT_EQ (colours->saveOnShutdown, 1);
     EXPECT_EQ (colours->prefs->getIntAttribute ("colortheme"), 2);
+    EXPECT_EQ (colours->theme, 2);
+    EXPECT_EQ (colours->valueI ("listbg"), 212) << "the stored theme is in effect before any panel";
 
     auto* tree = colours->prefs->getFirstChildElement();
     ASSERT_NE (tree, nullptr) << "a document without a tree gets an empty root";

@@ -1,0 +1,63 @@
+#include "hostsim/HostOptions.h"
+
+HostOptions HostOptions::parse (const juce::StringArray& arguments, const juce::String& defaultModule)
+{
+    HostOptions options;
+
+    auto valueAfter = [&] (int& i) -> juce::String
+    {
+        if (i + 1 >= arguments.size())
+        {
+            options.error = arguments[i] + " needs a value";
+            return {};
+        }
+        return arguments[++i];
+    };
+
+    for (int i = 0; i < arguments.size() && options.error.isEmpty(); ++i)
+    {
+        const auto& arg = arguments[i];
+
+        if (arg == "--help" || arg == "-h")
+            options.showHelp = true;
+        else if (arg == "--api-version")
+        {
+            const auto version = valueAfter (i);
+            if (! version.containsOnly ("0123456789.") || ! version.containsChar ('.'))
+                options.error = "--api-version takes MAJOR.MINOR, not \"" + version + "\"";
+            options.apiMajor = version.upToFirstOccurrenceOf (".", false, false).getIntValue();
+            options.apiMinor = version.fromFirstOccurrenceOf (".", false, false).getIntValue();
+        }
+        else if (arg == "--withhold")
+            options.withheldSuites.add (valueAfter (i));
+        else if (arg == "--scenario")
+            options.scenarioFile = valueAfter (i);
+        else if (arg == "--screenshot")
+            options.screenshotFile = valueAfter (i);
+        else if (arg == "--project")
+            options.projectFile = valueAfter (i);
+        else if (arg == "--open")
+            options.openPanel = true;
+        else if (arg.startsWith ("-"))
+            options.error = "unknown option " + arg;
+        else
+            options.modules.add (arg);
+    }
+
+    if (options.modules.isEmpty() && defaultModule.isNotEmpty())
+        options.modules.add (defaultModule);
+
+    return options;
+}
+
+juce::String HostOptions::usage()
+{
+    return "usage: hostsim [options] [MODULE...]\n"
+           "  Loads each plug-in MODULE (default: the built Glyphary module) and shows the host window.\n"
+           "  --open                  open the plug-in panel at start\n"
+           "  --project FILE.json     open that project instead of the built-in demo project\n"
+           "  --screenshot FILE.png   open the plug-in panel, let it settle, write a PNG of the window, quit\n"
+           "  --scenario FILE.js      run a scenario script, exit 0 when all its tests passed\n"
+           "  --api-version MAJOR.MINOR  version handed to the entry points (default 114.0)\n"
+           "  --withhold \"SUITE NAME\"  make acquiring that suite fail (repeatable)\n";
+}

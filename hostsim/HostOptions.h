@@ -1,0 +1,21 @@
+#pragma once
+// hostsim's command line.
+
+#include <juce_core/juce_core.h>
+
+struct HostOptions
+{
+    juce::StringArray modules;           // module paths, in loading order
+    int apiMajor = 114;
+    int apiMinor = 0;
+    juce::StringArray withheldSuites;    // suites whose acquisition fails
+    juce::String scenarioFile;           // --scenario: run it, exit with its result
+    juce::String screenshotFile;         // --screenshot: open the panel, write a PNG, exit
+    juce::String projectFile;            // --project: the project to open instead of the demo project
+    bool openPanel = false;              // --open: open the plug-in panel at start
+    bool showHelp = false;
+    juce::String error;                  // non-empty when the command line is wrong
+
+    static HostOptions parse (const juce::StringArray& arguments, const juce::String& defaultModule);
+    static juce::String usage();
+};

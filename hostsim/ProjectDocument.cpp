@@ -1,0 +1,30 @@
+#include "hostsim/ProjectDocument.h"
+#include "hostsim/DemoProject.h"
+#include "hostsim/ProjectJson.h"
+
+ProjectDocument::ProjectDocument()
+{
+    const auto result = ProjectJson::parse (DemoProject::json, state);
+    jassertquiet (result.wasOk());
+}
+
+juce::Result ProjectDocument::load (const juce::File& json)
+{
+    if (! json.existsAsFile())
+        return juce::Result::fail ("no file " + json.getFullPathName());
+
+    ProjectState loaded;
+    const auto result = ProjectJson::parse (json.loadFileAsString(), loaded);
+    if (result.failed())
+        return result;
+    replace (std::move (loaded));
+    return juce::Result::ok();
+}
+
+void ProjectDocument::replace (ProjectState newState)
+{
+    if (newState == state)
+        return;
+    state = std::move (newState);
+    changed();
+}

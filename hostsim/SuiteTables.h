@@ -1,0 +1,102 @@
+#pragma once
+// The basic suite and the six host suites plug-ins acquire through it. The
+// tables are plain C function pointers; each forwards to the host's state.
+// Acquisitions are counted so that releases can be checked.
+
+#include "hostapi/HostApi.h"
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+#include <vector>
+
+class AppState;
+class CommandRegistry;
+class DockingArea;
+class HookRegistry;
+
+class SuiteTables
+{
+public:
+    SuiteTables (CommandRegistry&, HookRegistry&, DockingArea&, AppState&, std::function<void*()> mainWindowId);
+    ~SuiteTables();
+
+    SPBasicSuite* getBasicSuite() noexcept   { return &basicSuite; }
+
+    // Runs what plug-ins hand to execute-script.
+    void setScriptRunner (std::function<void (HostPluginId, const juce::String&)> runner)   { scriptRunner = std::move (runner); }
+
+    // Acquiring a withheld suite fails with a non-zero error and a null table.
+    void withhold (const juce::StringArray& suiteNames)   { withheld = suiteNames; }
+
+    struct Count
+    {
+        juce::String name;
+        int32_t version;
+        int held;         // acquisitions not yet released
+        int acquired;     // all successful acquisitions
+    };
+    std::vector<Count> getCounts() const;
+    int getBadReleases() const noexcept      { return badReleases; }
+
+    static constexpr HostErr suiteNotFound = kHostErrGeneric;
+
+private:
+    struct Entry
+    {
+        const char* name;
+        int32_t version;
+        const void* table;
+        int held = 0;
+        int acquired = 0;
+    };
+
+    Entry* findEntry (const char* name, int32_t version);
+
+    static HostErr acquireSuite (const char* name, int32_t version, const void** suite);
+    static HostErr releaseSuite (const char* name, int32_t version);
+
+    static HostErr registerCreatePanelHook (HostPluginId, const char*, HostCreatePanelHook, HostRefcon, int32_t);
+    static HostErr toggleVisibility (const char* matchName);
+    static HostErr isShown (const char* matchName, int32_t* shown, int32_t* frontmost);
+
+    static HostErr getUniqueCommand (HostCommand* command);
+    static HostErr insertMenuCommand (HostCommand, const char* name, int32_t menu, int32_t position);
+    static HostErr enableCommand (HostCommand);
+    static HostErr checkMarkMenuCommand (HostCommand, int32_t checked);
+
+    static HostErr registerCommandHook (HostPluginId, int32_t priority, HostCommand, HostCommandHook, HostRefcon);
+    static HostErr registerUpdateMenuHook (HostPluginId, HostUpdateMenuHook, HostRefcon);
+    static HostErr registerIdleHook (HostPluginId, HostIdleHook, HostRefcon);
+    static HostErr registerDeathHook (HostPluginId, HostDeathHook, HostRefcon);
+
+    static HostErr getAppColour (int32_t colourType, HostAppColour* colour);
+    static HostErr getRenderQueueState (int32_t* state);
+
+    static HostErr executeScript (HostPluginId, const char* script, int32_t platformEncoding, void** result,
+                                  void** errorText);
+    static HostErr updateFontList();
+    static HostErr getMainWindow (void** window);
+
+    static SuiteTables* active;
+
+    CommandRegistry& commands;
+    HookRegistry& hooks;
+    DockingArea& docking;
+    AppState& app;
+    std::function<void*()> mainWindowId;
+    std::function<void (HostPluginId, const juce::String&)> scriptRunner;
+
+    SPBasicSuite basicSuite;
+    AEGP_PanelSuite1 panelSuite;
+    AEGP_CommandSuite1 commandSuite;
+    AEGP_RegisterSuite6 registerSuite;
+    PFAppSuite4 appSuite;
+    AEGP_RenderQueueSuite1 renderQueueSuite;
+    AEGP_UtilitySuite11 utilitySuite;
+    std::vector<Entry> entries;
+    juce::StringArray withheld;
+    int badReleases = 0;
+
+    JUCE_DECLARE_NON_COPYABLE (SuiteTables)
+};

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Runs one stand-in host scenario: run-scenario.sh HOSTSIM MODULE FILE.js
+#
+# Header lines of the scenario file:
+#   // modules: glyphary other ...   modules to load, in order ("glyphary" is
+#                                    MODULE, any other name the fixture module
+#                                    fixture_<name>.so); default: glyphary
+#   // args: --withhold "AEGP Command Suite"   extra hostsim arguments;
+#                                    $SCENARIO_DIR is the scenario's folder
+#   // then: NAME.then.js            a follow-up scenario (same folder), run in
+#                                    a second hostsim after this one has ended,
+#                                    with the same HOME: what the first run
+#                                    left in the user's files is still there
+#
+# Fails when hostsim exits non-zero (failed checks, crash, hang) or when JUCE
+# reports leaked objects, in any of the runs. Uses $DISPLAY, or starts its
+# own Xvfb without one.
+set -u
+
+if [ $# -ne 3 ]; then
+    echo "usage: $0 HOSTSIM MODULE FILE.js" >&2
+    exit 2
+fi
+hostsim=$1
+module=$2
+scenario=$3
+fixtures=${HOSTSIM_FIXTURE_MODULES:-$(dirname "$hostsim")/../tests/fixtures/modules}
+
+workdir=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+# The plug-in keeps its preferences under the user's documents folder: each
+# scenario gets a home of its own, so none reads or leaves the user's files.
+export HOME="$workdir/home"
+mkdir -p "$HOME"
+
+header() {   # header FILE NAME
+    grep -m1 "^// $2:" "$1" | sed "s|^// $2:||"
+}
+
+if [ -z "${DISPLAY:-}" ]; then
+    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$workdir/display" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$workdir/display" ] && break
+        sleep 0.05
+    done
+    export DISPLAY=":$(head -n1 "$workdir/display")"
+fi
+
+# Runs one scenario file in its own hostsim; returns 0 when it passed.
+run_one() {
+    local file=$1
+    local scenario_dir
+    scenario_dir=$(cd "$(dirname "$file")" && pwd)
+
+    local extra=()
+    local args_line
+    args_line=$(header "$file" args)
+    args_line=${args_line//'$SCENARIO_DIR'/$scenario_dir}
+    if [ -n "$args_line" ]; then
+        mapfile -t extra < <(xargs -n1 printf '%s\n' <<<"$args_line")
+    fi
+
+    local modules=()
+    local modules_line name path
+    modules_line=$(header "$file" modules)
+    [ -n "$modules_line" ] || modules_line=glyphary
+    for name in $modules_line; do
+        if [ "$name" = glyphary ]; then
+            path=$module
+        else
+            path=$fixtures/fixture_$name.so
+        fi
+        if [ ! -e "$path" ]; then
+            echo "run-scenario: module \"$name\" not found at $path (build it first)" >&2
+            return 1
+        fi
+        modules+=("$path")
+    done
+
+    echo "run-scenario: hostsim --scenario $file ${extra[*]} ${modules[*]}"
+    timeout -k 5 100 "$hostsim" --scenario "$file" "${extra[@]}" "${modules[@]}" >"$workdir/output" 2>&1
+    local status=$?
+    cat "$workdir/output"
+
+    local failed=0
+    if [ $status -eq 124 ] || [ $status -eq 137 ]; then
+        echo "run-scenario: hostsim did not finish within 100 s"
+        failed=1
+    elif [ $status -gt 128 ]; then
+        echo "run-scenario: hostsim died from signal $((status - 128))"
+        failed=1
+    elif [ $status -ne 0 ]; then
+        echo "run-scenario: hostsim exited with $status"
+        failed=1
+    fi
+    if grep -q "Leaked objects detected" "$workdir/output"; then
+        echo "run-scenario: JUCE reported leaked objects"
+        failed=1
+    fi
+    if [ $failed -eq 0 ] && ! grep -Eq "^[0-9]+ passed, 0 failed$" "$workdir/output"; then
+        echo "run-scenario: no summary line from the scenario"
+        failed=1
+    fi
+    return $failed
+}
+
+run_one "$scenario" || exit 1
+
+then_line=$(header "$scenario" then | xargs)
+if [ -n "$then_line" ]; then
+    follow_up=$(dirname "$scenario")/$then_line
+    if [ ! -f "$follow_up" ]; then
+        echo "run-scenario: no follow-up scenario $follow_up" >&2
+        exit 1
+    fi
+    run_one "$follow_up" || exit 1
+fi
+exit 0
