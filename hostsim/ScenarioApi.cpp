@@ -404,6 +404,19 @@ void ScenarioApi::addStateFunctions()
         return file.existsAsFile() ? juce::var (file.loadFileAsString()) : juce::var();
     } });
 
+    functions.push_back ({ "copyFile", [] (const auto& args)
+    {
+        const auto cwd = juce::File::getCurrentWorkingDirectory();
+        const auto from = cwd.getChildFile (stringArg (args, 0, "the source path"));
+        const auto to = cwd.getChildFile (stringArg (args, 1, "the destination path"));
+        return juce::var (to.getParentDirectory().createDirectory().wasOk() && from.copyFileTo (to));
+    } });
+
+    functions.push_back ({ "environment", [] (const auto& args)
+    {
+        return juce::var (juce::SystemStats::getEnvironmentVariable (stringArg (args, 0, "the variable name"), {}));
+    } });
+
     functions.push_back ({ "quit", [this] (const auto&)
     {
         host.unloadModules();

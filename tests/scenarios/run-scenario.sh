@@ -39,6 +39,11 @@ trap cleanup EXIT
 export HOME="$workdir/home"
 mkdir -p "$HOME"
 
+# A font folder of the scenario's own, scanned after the fixture fonts, where a
+# scenario can install a font while the host runs.
+mkdir -p "$HOME/fonts"
+export JUCE_FONT_PATH="${JUCE_FONT_PATH:+$JUCE_FONT_PATH;}$HOME/fonts"
+
 header() {   # header FILE NAME
     grep -m1 "^// $2:" "$1" | sed "s|^// $2:||"
 }
