@@ -36,20 +36,19 @@ void AeButton::mouseUp (const juce::MouseEvent&)
     sendChangeMessage();
 }
 
-void AeButton::paint (juce::Graphics& g)
+void AeButton::paintFace (juce::Graphics& g, const juColors& colours, int w, int h, bool pressed, bool hovered)
 {
-    const int w = getWidth(), h = getHeight();
-    const int chrome = colours->valueI ("chrome");
+    const int chrome = colours.valueI ("chrome");
 
-    g.fillAll (colours->grey ("btfr"));
+    g.fillAll (colours.grey ("btfr"));
 
     juce::Colour top = greyLevel (chrome + 13), bottom = greyLevel (chrome);
-    if (down)
+    if (pressed)
     {
         top = greyLevel (chrome - 15);
         bottom = greyLevel (chrome - 16);
     }
-    else if (over)
+    else if (hovered)
     {
         top = greyLevel (chrome + 18);
     }
@@ -57,11 +56,17 @@ void AeButton::paint (juce::Graphics& g)
     g.setGradientFill (juce::ColourGradient (top, 25.0f, 2.0f, bottom, 25.0f, (float) (h - 2), false));
     g.fillRect (2, 2, w - 4, h - 4);
 
-    g.setColour (down ? greyLevel (chrome - 10) : colours->grey ("outlineH"));
+    g.setColour (pressed ? greyLevel (chrome - 10) : colours.grey ("outlineH"));
     g.drawRect (1, 1, w - 2, 1, 1);
     g.drawRect (1, 1, 1, h - 2, 1);
     g.drawRect (w - 2, 1, 1, h - 2, 1);
     g.drawRect (1, h - 2, w - 2, 1, 1);
+}
+
+void AeButton::paint (juce::Graphics& g)
+{
+    const int w = getWidth(), h = getHeight();
+    paintFace (g, *colours, w, h, down, over);
 
     g.setColour (colours->grey ("maintext"));
     g.setFont (PanelFont::withHeight (text == "Apply" ? 13.0f : 15.0f));

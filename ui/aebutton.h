@@ -19,6 +19,10 @@ public:
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
 
+    // The button face without its text: frame, gradient and bevel, pressed
+    // or under the mouse. The combo boxes draw the same face.
+    static void paintFace (juce::Graphics&, const juColors&, int width, int height, bool pressed, bool hovered);
+
     juce::String text;
     bool over = false;
     bool down = false;

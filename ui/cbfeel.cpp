@@ -1,4 +1,5 @@
 #include "ui/cbfeel.h"
+#include "ui/aebutton.h"
 #include "ui/greylevel.h"
 #include "ui/jucolors.h"
 #include "ui/panelfont.h"
@@ -12,29 +13,10 @@ CBFeel::~CBFeel() = default;
 
 void CBFeel::drawComboBox (juce::Graphics& g, int w, int h, bool, int, int, int, int, juce::ComboBox&)
 {
+    AeButton::paintFace (g, *colours, w, h, menuShown, over);
+
     const int chrome = colours->valueI ("chrome");
-
-    g.fillAll (colours->grey ("btfr"));
-
-    juce::Colour top = greyLevel (chrome + 13), bottom = greyLevel (chrome);
-    if (menuShown)
-    {
-        top = greyLevel (chrome - 15);
-        bottom = greyLevel (chrome - 16);
-    }
-    else if (over)
-    {
-        top = greyLevel (chrome + 18);
-    }
-
-    g.setGradientFill (juce::ColourGradient (top, 25.0f, 2.0f, bottom, 25.0f, (float) (h - 2), false));
-    g.fillRect (2, 2, w - 4, h - 4);
-
     g.setColour (menuShown ? greyLevel (chrome - 10) : colours->grey ("outlineH"));
-    g.drawRect (1, 1, w - 2, 1, 1);
-    g.drawRect (1, 1, 1, h - 2, 1);
-    g.drawRect (w - 2, 1, 1, h - 2, 1);
-    g.drawRect (1, h - 2, w - 2, 1, 1);
     g.drawRect (w - 17, 3, 1, 11, 1);
     g.drawRect (w - 19, 3, 1, 11, 1);
 
