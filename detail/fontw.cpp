@@ -1,4 +1,5 @@
 #include "detail/fontw.h"
+#include "mainform/StoredValues.h"
 #include "ui/jucolors.h"
 
 namespace
@@ -8,15 +9,14 @@ namespace
         SlBtn FontW::* control;
         const char* image;
         const char* unit;
-        int initial, minimum, maximum;
-        const char* key;
+        const StoredValues::Range& range;   // key, initial value and the range dragging keeps to
     };
 
     const ControlSetup controlSetups[] = {
-        { &FontW::sizeButton,        "tTicon",  " px", 20,  10,  200, "fTh" },
-        { &FontW::kerningButton,     "kericon", " ",   0,  -500, 1000, "fsK" },
-        { &FontW::heightScaleButton, "shicon",  " %",  100, 0,   500, "fsH" },
-        { &FontW::widthScaleButton,  "swicon",  " %",  100, 0,   500, "fsW" },
+        { &FontW::sizeButton,        "tTicon",  " px", StoredValues::detailSize },
+        { &FontW::kerningButton,     "kericon", " ",   StoredValues::tracking },
+        { &FontW::heightScaleButton, "shicon",  " %",  StoredValues::heightScale },
+        { &FontW::widthScaleButton,  "swicon",  " %",  StoredValues::widthScale },
     };
 }
 
@@ -33,7 +33,8 @@ FontW::FontW()
     addAndMakeVisible (separator);
 
     for (auto& setup : controlSetups)
-        (this->*setup.control).setImageWord (setup.image, setup.unit, setup.initial, setup.minimum, setup.maximum);
+        (this->*setup.control).setImageWord (setup.image, setup.unit, setup.range.fallback,
+                                             setup.range.minimum, setup.range.maximum);
     boldButton.setImage ("boldicon");
     italicButton.setImage ("itaicon");
 
@@ -72,17 +73,19 @@ void FontW::refreshPreviewBoxFont()
     previewFont = previewFont.withExtraKerningFactor ((float) kerningButton.value / 1000.0f)
                              .withHorizontalScale ((float) widthScaleButton.value / 100.0f);
 
-    // The toggles replace the style as a whole: switching one off drops its flag.
-    const bool styledByToggles = boldButton.on || italicButton.on;
-    if (styledByToggles)
-        previewFont.setStyleFlags ((boldButton.on ? juce::Font::bold : 0)
-                                   | (italicButton.on ? juce::Font::italic : 0));
-
     updateStylesList (previewFont);
-    stylesBox.setEnabled (! styledByToggles);
 
-    if (! styledByToggles)
-        previewFont.setTypefaceStyle (stylesBox.getText());
+    // The style chosen in the list, with bold and italic added by the toggles
+    // ("Italic" and bold gives "Bold Italic"); a toggle switched off drops its
+    // flag at once, while the list's own weight and slant stay.
+    const bool styledByToggles = boldButton.on || italicButton.on;
+    stylesBox.setEnabled (! styledByToggles);
+    previewFont.setTypefaceStyle (stylesBox.getText());
+
+    if (styledByToggles)
+        previewFont.setStyleFlags (previewFont.getStyleFlags()
+                                   | (boldButton.on ? juce::Font::bold : 0)
+                                   | (italicButton.on ? juce::Font::italic : 0));
 
     // Points are converted with the metrics of the face just chosen.
     previewFont = previewFont.withPointHeight ((float) sizeButton.value);
@@ -114,7 +117,7 @@ void FontW::loadControlValues (const juce::XmlElement& prefs)
     for (auto& setup : controlSetups)
     {
         auto& control = this->*setup.control;
-        control.value = prefs.getIntAttribute (setup.key, setup.initial);
+        control.value = StoredValues::read (prefs, setup.range);
         control.repaint();
     }
 
@@ -126,7 +129,7 @@ void FontW::writeControlValues()
     auto& prefs = *colours->prefs;
 
     for (auto& setup : controlSetups)
-        prefs.setAttribute (setup.key, (this->*setup.control).value);
+        prefs.setAttribute (setup.range.key, (this->*setup.control).value);
 }
 
 void FontW::resized()

@@ -79,15 +79,26 @@ std::unique_ptr<juce::XmlElement> CuItem::toXml (juce::TreeViewItem& item)
 std::unique_ptr<CuItem> CuItem::fromXml (const juce::XmlElement& element)
 {
     const auto count = element.getNumAttributes();
-    const auto kind = count > 0 ? element.getAttributeValue (0) : juce::String();
-    const auto itemName = count > 1 ? element.getAttributeValue (1) : juce::String();
+    const bool folder = count > 0 && element.getAttributeValue (0) == "1";
+    auto itemName = count > 1 ? element.getAttributeValue (1) : juce::String();
 
-    auto item = std::make_unique<CuItem> (kind == "1", itemName);
+    // A font without a name names no family and is left out; a folder
+    // without one gets a name, so that no item is ever drawn nameless.
+    if (itemName.isEmpty())
+    {
+        if (! folder)
+            return nullptr;
+
+        itemName = unnamedFolder;
+    }
+
+    auto item = std::make_unique<CuItem> (folder, itemName);
     item->setLinesDrawnForSubItems (true);
 
     for (auto* child : element.getChildIterator())
         if (! child->isTextElement())
-            item->addSubItem (fromXml (*child).release());
+            if (auto sub = fromXml (*child))
+                item->addSubItem (sub.release());
 
     return item;
 }
@@ -256,11 +267,10 @@ void CuItem::itemSelectionChanged (bool)
     if (tree->isShowing())
         tree->grabKeyboardFocus();
 
-    if (const int count = tree->getNumSelectedItems(); count > 0)
-    {
-        tree->selectedFont = fontNamed (tree->getSelectedItem (count - 1)->getUniqueName());
-        tree->sendChangeMessage();
-    }
+    // A folder is never previewed or applied; a selection without fonts
+    // (a folder alone, or nothing) names no family, as at start.
+    tree->selectedFont = selectedFamily (*tree);
+    tree->sendChangeMessage();
 }
 
 juce::var CuItem::getDragSourceDescription()
@@ -302,7 +312,10 @@ void CuItem::openEditor()
 
 void CuItem::closeEditor (juce::TextEditor& editor)
 {
-    name = editor.getText();
+    // An emptied (or blanked) name keeps the folder's earlier one.
+    if (const auto typed = editor.getText(); typed.trim().isNotEmpty())
+        name = typed;
+
     editor.removeListener (this);
     editState = 0;
 
@@ -366,4 +379,14 @@ juce::Font CuItem::fontNamed (const juce::String& typefaceName)
     juce::Font font;
     font.setTypefaceName (typefaceName);
     return font;
+}
+
+juce::Font CuItem::selectedFamily (const juce::TreeView& tree)
+{
+    for (int i = tree.getNumSelectedItems(); --i >= 0;)
+        if (auto* item = dynamic_cast<CuItem*> (tree.getSelectedItem (i)); item != nullptr && ! item->isFolder)
+            if (item->name.isNotEmpty())
+                return fontNamed (item->name);
+
+    return {};
 }

@@ -17,8 +17,10 @@ class MyTree;
 // preferences document must call fromXml rather than parse "Node" elements
 // itself. It reads the attributes by position (a first attribute of exactly
 // "1" gives a folder, anything else or none a font; the second attribute is
-// the name, empty when missing), ignores element names, keeps the stored
-// order and never removes duplicates.
+// the name), ignores element names, keeps the stored order and never removes
+// duplicates. No item is nameless: a font element without a name is left
+// out (fromXml gives nothing for it), a folder without one is called
+// unnamedFolder.
 class CuItem : public juce::TreeViewItem,
                public juce::Component,
                public juce::TextEditor::Listener
@@ -79,6 +81,14 @@ public:
 
     // A default font whose typeface name is the given name.
     static juce::Font fontNamed (const juce::String& typefaceName);
+
+    // The family the tree's selection names: the last selected font item in
+    // tree order. Folders never name a family; with no font selected this is
+    // a default juce::Font, which names none (nothing to preview or apply).
+    static juce::Font selectedFamily (const juce::TreeView& tree);
+
+    // The name a stored folder without one gets.
+    static constexpr const char* unnamedFolder = "New Folder";
 
     //==============================================================================
     juColors* colours = nullptr;

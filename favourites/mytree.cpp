@@ -3,6 +3,7 @@
 #include "favourites/cuitem.h"
 #include "ui/jucolors.h"
 #include "ui/modalpresenter.h"
+#include "ui/textnumber.h"
 
 #include <cstdlib>
 
@@ -89,7 +90,7 @@ juce::String MyTree::newFolderName (const juce::StringArray& topLevelFolderNames
             if (const int close = folderName.indexOfChar (open + 1, ')'); close >= 0)
                 inner = folderName.substring (open + 1, close);
 
-        numbers.add (std::atoi (inner.toRawUTF8()));
+        numbers.add (TextNumber::leading (inner));
     }
 
     int n = -1;
@@ -442,6 +443,7 @@ bool MyTree::keyPressed (const juce::KeyPress& key, juce::Component*)
             }
         }
 
+        selectedFont = CuItem::selectedFamily (*this);
         applyRequested = true;
         sendChangeMessage();
         return true;

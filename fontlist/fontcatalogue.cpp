@@ -12,6 +12,22 @@ juce::Array<juce::Font> FontCatalogue::installedFamilies()
    #endif
 }
 
+bool FontCatalogue::isInstalled (const juce::String& family)
+{
+    if (family.isEmpty())
+        return false;
+
+   #if JUCE_LINUX
+    for (const auto& face : JuceFaceList::faces())
+        if (face.family == family)
+            return true;
+
+    return false;
+   #else
+    return juce::Font::findAllTypefaceNames().contains (family);
+   #endif
+}
+
 int FontCatalogue::findNewFonts()
 {
    #if JUCE_LINUX

@@ -15,6 +15,10 @@ public:
     // One font per installed family.
     static juce::Array<juce::Font> installedFamilies();
 
+    // Whether a family of that exact name is installed now (as far as JUCE
+    // knows: on Linux, since its last scan or findNewFonts).
+    static bool isInstalled (const juce::String& family);
+
     // Makes JUCE aware of font files installed or removed since it first
     // scanned the machine (JUCE scans its folders once per process on Linux;
     // elsewhere the system is asked afresh every time). Returns the number of

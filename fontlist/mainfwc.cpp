@@ -126,6 +126,36 @@ void MainFWC::makeModel()
     }
 }
 
+void MainFWC::rebuildRows()
+{
+    const auto family = currentFont.getTypefaceName();
+    const int lastRow = listBox.getLastRowSelected();
+    const bool chosenInList = listBox.getNumSelectedRows() > 0 && nameOfRow (lastRow) == family;
+    int row = -1;
+
+    {
+        // The list box reports selection changes by row number, which names
+        // another family in the new rows; the selection is set here instead.
+        const juce::ScopedValueSetter<bool> quiet (rebuilding, true);
+        makeModel();
+        listBox.updateContent();
+
+        row = shownNames.indexOf (family);
+        if (row >= 0)
+            listBox.selectRow (row);
+        else
+            listBox.deselectAllRows();
+    }
+
+    listBox.repaint();
+
+    if (row < 0 && chosenInList)
+    {
+        currentFont = {};
+        sendChangeMessage();
+    }
+}
+
 int MainFWC::getNumRows()
 {
     return shownNames.size();
@@ -138,7 +168,11 @@ juce::String MainFWC::nameOfRow (int row) const
 
 juce::Font MainFWC::fontOfRow (int row) const
 {
-    // A default font with only the name changed (the empty name included).
+    // A default font with only the name changed. No row, no family: an empty
+    // name would be no font JUCE can draw.
+    if (! juce::isPositiveAndBelow (row, shownNames.size()))
+        return {};
+
     return juce::Font (nameOfRow (row), juce::Font().getHeight(), juce::Font::plain);
 }
 
@@ -282,8 +316,7 @@ void MainFWC::textEditorTextChanged (juce::TextEditor& editor)
     else if (&editor == &searchBox.editor)
     {
         filterText = searchBox.editor.getText();
-        makeModel();
-        listBox.updateContent();
+        rebuildRows();
     }
 
     listBox.repaint();
@@ -292,6 +325,9 @@ void MainFWC::textEditorTextChanged (juce::TextEditor& editor)
 //==============================================================================
 void MainFWC::selectedRowsChanged (int lastRowSelected)
 {
+    if (rebuilding)
+        return;
+
     currentFont = fontOfRow (lastRowSelected);
     sendChangeMessage();
 }
@@ -426,9 +462,7 @@ void MainFWC::optionChosen (int choice)
         // show the new catalogue at once.
         FontCatalogue::findNewFonts();
         refreshFonts();
-        makeModel();
-        listBox.updateContent();
-        listBox.repaint();
+        rebuildRows();
         refreshRequested = true;
         sendChangeMessage();
     }

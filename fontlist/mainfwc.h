@@ -51,6 +51,10 @@ public:
     void refreshFonts();
     // Rebuilds `shownNames` from the catalogue and the search text.
     void makeModel();
+    // makeModel and a list update, after which the list's selection follows
+    // the current family: its row when it is still shown, else none (and a
+    // family chosen in the list is then no longer chosen).
+    void rebuildRows();
     // Applies the size control's value to the rows of the list and the tree,
     // keeping the top row of the list at the top.
     void sliderUpdateAll();
@@ -67,7 +71,8 @@ public:
 
     // The family name of a row; empty for a row that does not exist.
     juce::String nameOfRow (int row) const;
-    // A default font named after the family of a row.
+    // A default font named after the family of a row; for a row that does
+    // not exist, a default font, which names no family.
     juce::Font fontOfRow (int row) const;
     // The row height for a sample size: the integer part of size / 0.7, at least 1.
     static int rowHeightFor (int size);
@@ -101,6 +106,8 @@ public:
     juce::Image folderIcon;
 
 private:
+    bool rebuilding = false;   // selection changes made by rebuildRows are not the user's
+
     void applyRow (int row);
     void showFontsTab();
     void showFavouritesTab();

@@ -1,4 +1,5 @@
 #include "mainform/ApplyScript.h"
+#include "fontlist/fontcatalogue.h"
 
 namespace
 {
@@ -56,12 +57,24 @@ juce::String hostFontName (const juce::Font& font)
    #endif
 }
 
+bool namesInstalledFamily (const juce::Font& font)
+{
+    return FontCatalogue::isInstalled (font.getTypefaceName());
+}
+
 bool apply (AEGP_SuiteHandler& suites, const juce::Font& font)
 {
+    if (! namesInstalledFamily (font))
+        return false;
+
+    const auto name = hostFontName (font);
+    if (name.isEmpty())
+        return false;
+
     try
     {
         auto& utility = suites.UtilitySuite11();
-        const auto script = build (hostFontName (font));
+        const auto script = build (name);
         utility.ExecuteScript (0, script.toRawUTF8(), 1, nullptr, nullptr);
         return true;
     }

@@ -17,8 +17,14 @@ juce::String build (const juce::String& fontName);
 // name elsewhere.
 juce::String hostFontName (const juce::Font& font);
 
+// Whether the font names a family that can be applied: one installed now.
+// A default juce::Font (nothing chosen yet, or the choice was cleared) names
+// only a placeholder, and a favourite may name a family removed since.
+bool namesInstalledFamily (const juce::Font& font);
+
 // Runs the program for the font through the host's script runner. Returns
-// false (and does nothing) when the utility suite is missing.
+// false and sends nothing when the font names no installed family, when the
+// name for the host is empty, or when the utility suite is missing.
 bool apply (AEGP_SuiteHandler& suites, const juce::Font& font);
 
 // Asks the host to rebuild its font list; false when the utility suite is missing.

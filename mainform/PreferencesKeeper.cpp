@@ -1,5 +1,6 @@
 #include "mainform/PreferencesKeeper.h"
 #include "mainform/PreferencesFile.h"
+#include "mainform/StoredValues.h"
 #include "ui/jucolors.h"
 
 PreferencesKeeper::PreferencesKeeper()
@@ -29,7 +30,7 @@ bool PreferencesKeeper::restore (juColors& colours)
 
     // As after an earlier panel of the same process, the table already
     // carries the stored theme when the first panel is built.
-    colours.theme = document->getIntAttribute ("colortheme", juColors::standard);
+    colours.theme = StoredValues::readTheme (*document);
     colours.mainColor (colours.valueI ("chrome"));
 
     colours.prefs = std::move (document);

@@ -4,6 +4,7 @@
 #include "mainform/ApplyScript.h"
 #include "mainform/PreferencesFile.h"
 #include "mainform/SelectionColours.h"
+#include "mainform/StoredValues.h"
 #include "ui/jucolors.h"
 
 TMainForm::TMainForm (const SPBasicSuite* basic, void*, int greyLevel, int majorVersion, int minorVersion)
@@ -126,10 +127,12 @@ void TMainForm::loadJXML()
 {
     const auto& prefs = *colours->prefs;
 
-    colours->theme = prefs.getIntAttribute ("colortheme", juColors::standard);
+    // The document may come from a file: every value is kept within what
+    // the panel's controls can produce, and only a stored tree is read as one.
+    colours->theme = StoredValues::readTheme (prefs);
 
     std::unique_ptr<CuItem> root;
-    if (auto* stored = prefs.getFirstChildElement())
+    if (auto* stored = StoredValues::storedTree (prefs))
         root.reset (fontList.writeTree (stored));
     if (root == nullptr)
         root = std::make_unique<CuItem> (true, "RootFolder");
@@ -138,7 +141,7 @@ void TMainForm::loadJXML()
     detailView.previewEditor.slots.readFrom (prefs);
     fontList.sampleEditor.slots.readFrom (prefs);
 
-    fontList.sampleSizeButton.value = prefs.getIntAttribute ("mTh", 20);
+    fontList.sampleSizeButton.value = StoredValues::read (prefs, StoredValues::listSize);
     detailView.loadControlValues (prefs);
 
     if (prefs.hasAttribute ("lastText"))

@@ -11,7 +11,12 @@ void zBar::paint (juce::Graphics& g)
 {
     g.fillAll (colours->grey (mouseOver ? "zbarover" : "chrome"));
 
+    // 7 pixels are kept free above and below the lines; a bar too short for
+    // that has no lines.
     const int lineHeight = getHeight() - 14;
+    if (lineHeight <= 0)
+        return;
+
     g.setColour (colours->grey ("btfr"));
     g.fillRect (4, 7, 1, lineHeight);
     g.setColour (colours->grey ("outlineH"));

@@ -76,11 +76,14 @@ TEST_F (FolderRename, TheRowGetsAFreshEditorAndReturnTakesItAway)
     EXPECT_EQ (rowComponents(), rowsBefore);
 }
 
-TEST_F (FolderRename, EscapeAlsoKeepsTheTypedNameAndAnEmptyTextGivesAnEmptyName)
+TEST_F (FolderRename, EscapeAlsoKeepsTheTypedNameAndAnEmptiedNameKeepsTheOldOne)
 {
     struct Case { int key; const char* typed; const char* tree; };
     const Case cases[] = { { juce::KeyPress::escapeKey, "Aardvark", "A() Aardvark() f" },
-                           { juce::KeyPress::returnKey, "", "() A() f" } };
+                           { juce::KeyPress::returnKey, "", "A() B() f" },
+                           { juce::KeyPress::escapeKey, "", "A() B() f" },
+                           { juce::KeyPress::returnKey, "  ", "A() B() f" },
+                           { juce::KeyPress::returnKey, " Bee", " Bee() A() f" } };
 
     for (auto c : cases)
     {

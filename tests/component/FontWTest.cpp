@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "detail/fontw.h"
 #include "support/ColourFixture.h"
@@ -167,17 +168,18 @@ TEST_F (FontWTest, DraggingClampsToTheRangeAndStoresAllFourValues)
     EXPECT_EQ (pref ("fsW"), "100");
 }
 
-TEST_F (FontWTest, StoredValuesAreUsedAsStored)
+TEST_F (FontWTest, StoredValuesAreKeptWithinTheControlsRanges)
 {
     juce::XmlElement stored ("Glyphary");
     stored.setAttribute ("fTh", "300");
     stored.setAttribute ("fsK", "-900");
     stored.setAttribute ("fsH", "abc");
+    stored.setAttribute ("fsW", "99999999999");
     panel.loadControlValues (stored);
-    EXPECT_EQ (panel.sizeButton.value, 300);
-    EXPECT_EQ (panel.kerningButton.value, -900);
+    EXPECT_EQ (panel.sizeButton.value, 200);
+    EXPECT_EQ (panel.kerningButton.value, -500);
     EXPECT_EQ (panel.heightScaleButton.value, 0);
-    EXPECT_EQ (panel.widthScaleButton.value, 100);
+    EXPECT_EQ (panel.widthScaleButton.value, 500);
 
     panel.loadControlValues (juce::XmlElement ("Glyphary"));
     EXPECT_EQ (panel.sizeButton.value, 20);
@@ -185,11 +187,13 @@ TEST_F (FontWTest, StoredValuesAreUsedAsStored)
     EXPECT_EQ (panel.heightScaleButton.value, 100);
     EXPECT_EQ (panel.widthScaleButton.value, 100);
 
+    stored.setAttribute ("fTh", "150");
     stored.setAttribute ("fsK", "0");
     stored.setAttribute ("fsH", "100");
+    stored.setAttribute ("fsW", "100");
     panel.loadControlValues (stored);
     push ("Zed Wide");
-    EXPECT_FLOAT_EQ (shown().getHeight(), named ("Zed Wide").withPointHeight (300.0f).getHeight());
+    EXPECT_FLOAT_EQ (shown().getHeight(), named ("Zed Wide").withPointHeight (150.0f).getHeight());
     EXPECT_EQ (pref ("fTh"), "<missing>");   // loading writes nothing
 }
 
@@ -254,32 +258,52 @@ TEST_F (FontWTest, VerticalScaleChangesGlyphHeightButNotAdvances)
     EXPECT_NEAR (scaledInk.getWidth(), plainInk.getWidth(), 1);
 }
 
-TEST_F (FontWTest, TogglesStyleThePreviewAndLockTheStyleList)
+TEST_F (FontWTest, TogglesAddToTheListsStyleAndLockTheList)
 {
-    push ("Zed Wide");
-    selectStyle (panel, "Italic");
-    EXPECT_EQ (shown().getTypefaceStyle(), "Italic");
-
     struct Step { TglBtn FontW::* toggle; const char* style; bool listEnabled; };
-    const Step steps[] = {
-        { &FontW::boldButton,   "Bold",        false },
-        { &FontW::italicButton, "Bold Italic", false },
-        { &FontW::boldButton,   "Italic",      false },   // bold off: dropped at once
-        { &FontW::italicButton, "Italic",      true },    // both off: the list's style again
-        { &FontW::boldButton,   "Bold",        false },
-        { &FontW::boldButton,   "Italic",      true },
+    struct Case { const char* listStyle; std::vector<Step> steps; };
+    const Case cases[] = {
+        { "Italic", {
+            { &FontW::boldButton,   "Bold Italic", false },   // bold added to the list's italic
+            { &FontW::italicButton, "Bold Italic", false },
+            { &FontW::boldButton,   "Italic",      false },   // bold off: dropped at once
+            { &FontW::italicButton, "Italic",      true },    // both off: the list's style again
+            { &FontW::boldButton,   "Bold Italic", false },
+            { &FontW::boldButton,   "Italic",      true },
+        } },
+        { "Bold", {
+            { &FontW::italicButton, "Bold Italic", false },
+            { &FontW::boldButton,   "Bold Italic", false },
+            { &FontW::italicButton, "Bold",        false },
+            { &FontW::boldButton,   "Bold",        true },
+        } },
+        { "Regular", {
+            { &FontW::boldButton,   "Bold",        false },
+            { &FontW::italicButton, "Bold Italic", false },
+            { &FontW::boldButton,   "Italic",      false },
+            { &FontW::italicButton, "Regular",     true },
+        } },
     };
 
-    for (const auto& step : steps)
+    push ("Zed Wide");
+
+    for (const auto& c : cases)
     {
-        press (panel.*step.toggle);
-        deliverMessages();
-        SCOPED_TRACE (juce::String ("bold ") + (panel.boldButton.on ? "on" : "off")
-                      + ", italic " + (panel.italicButton.on ? "on" : "off"));
-        EXPECT_EQ (shown().getTypefaceStyle(), step.style);
-        EXPECT_EQ (shown().getTypefaceName(), "Zed Wide");
-        EXPECT_EQ (panel.stylesBox.isEnabled(), step.listEnabled);
-        EXPECT_EQ (panel.stylesBox.getText(), "Italic");
+        selectStyle (panel, c.listStyle);
+        EXPECT_EQ (shown().getTypefaceStyle(), c.listStyle);
+
+        for (const auto& step : c.steps)
+        {
+            press (panel.*step.toggle);
+            deliverMessages();
+            SCOPED_TRACE (juce::String ("list ") + c.listStyle + ", bold " + (panel.boldButton.on ? "on" : "off")
+                          + ", italic " + (panel.italicButton.on ? "on" : "off"));
+            EXPECT_EQ (shown().getTypefaceStyle(), step.style);
+            EXPECT_EQ (shown().getTypefacePtr()->getStyle(), step.style);   // the real face, not a slant
+            EXPECT_EQ (shown().getTypefaceName(), "Zed Wide");
+            EXPECT_EQ (panel.stylesBox.isEnabled(), step.listEnabled);
+            EXPECT_EQ (panel.stylesBox.getText(), c.listStyle);
+        }
     }
 
     EXPECT_EQ (pref ("fTh"), "20");   // a toggle stores the four control values too

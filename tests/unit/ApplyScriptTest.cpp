@@ -1,5 +1,6 @@
 #include "mainform/ApplyScript.h"
 #include "support/FakeHost.h"
+#include "support/FixtureFonts.h"
 
 #include <duktape.h>
 #include <gtest/gtest.h>
@@ -128,19 +129,47 @@ TEST (ApplyScript, KeepsTheTemplateAroundTheName)
 
 TEST (ApplyScript, HandsTheScriptToTheHostOrSkipsWithoutTheUtilitySuite)
 {
+    FixtureFonts::ensureInstalled();
     FakeHost host;
     {
         AEGP_SuiteHandler suites (&host.basic);
-        EXPECT_TRUE (ApplyScript::apply (suites, juce::Font ("Some Face", 20.0f, juce::Font::plain)));
+        EXPECT_TRUE (ApplyScript::apply (suites, juce::Font ("Big Arial", 20.0f, juce::Font::plain)));
         EXPECT_TRUE (ApplyScript::refreshHostFontList (suites));
     }
     ASSERT_EQ (host.scripts.size(), 1u);
-    EXPECT_EQ (juce::String::fromUTF8 (host.scripts[0].c_str()), ApplyScript::build ("Some Face"));
+    EXPECT_EQ (juce::String::fromUTF8 (host.scripts[0].c_str()), ApplyScript::build ("Big Arial"));
     EXPECT_EQ (host.fontListUpdates, 1);
 
     host.withheld.insert (kAEGPUtilitySuite);
     AEGP_SuiteHandler suites (&host.basic);
-    EXPECT_FALSE (ApplyScript::apply (suites, juce::Font ("Other", 20.0f, juce::Font::plain)));
+    EXPECT_FALSE (ApplyScript::apply (suites, juce::Font ("Arial", 20.0f, juce::Font::plain)));
     EXPECT_FALSE (ApplyScript::refreshHostFontList (suites));
     EXPECT_EQ (host.scripts.size(), 1u);
+}
+
+TEST (ApplyScript, SendsNothingForAFontThatNamesNoInstalledFamily)
+{
+    FixtureFonts::ensureInstalled();
+
+    const juce::Font emptyName (juce::String(), 20.0f, juce::Font::plain);
+
+    struct Case { juce::Font font; bool sent; const char* what; };
+    const Case cases[] = {
+        { juce::Font(), false, "a default font: nothing chosen yet, or the choice cleared" },
+        { emptyName, false, "an empty name" },
+        { juce::Font ("New Folder", 20.0f, juce::Font::plain), false, "a favourites folder's name" },
+        { juce::Font ("Removed Family", 20.0f, juce::Font::plain), false, "a family not installed" },
+        { juce::Font ("arial", 20.0f, juce::Font::plain), false, "another family's name in other letter case" },
+        { juce::Font ("Arial", 20.0f, juce::Font::plain), true, "an installed family" },
+        { juce::Font ("Garamond Arial", "Italic", 20.0f), true, "an installed family with a style" },
+    };
+
+    for (const auto& c : cases)
+    {
+        FakeHost host;
+        AEGP_SuiteHandler suites (&host.basic);
+        EXPECT_EQ (ApplyScript::namesInstalledFamily (c.font), c.sent) << c.what;
+        EXPECT_EQ (ApplyScript::apply (suites, c.font), c.sent) << c.what;
+        EXPECT_EQ (host.scripts.size(), c.sent ? 1u : 0u) << c.what;
+    }
 }

@@ -118,18 +118,31 @@ TEST (CuItem, ReadingTakesAttributesByPosition)
         { "<Node type='true' name='Arial'/>", false, "Arial" },
         { "<Node type=' 1' name='Arial'/>", false, "Arial" },
         { "<Node name='Scripts' type='1'/>", false, "1" },
-        { "<Node type='1'/>", true, "" },
-        { "<Node/>", false, "" },
+        { "<Node type='1'/>", true, "New Folder" },          // no item is nameless
+        { "<Node type='1' name=''/>", true, "New Folder" },
+        { "<Node type='0' name='Arial' x=''/>", false, "Arial" },
         { "<Folder a='1' b='Named' c='more'/>", true, "Named" },
     };
 
     for (auto c : cases)
     {
         auto item = read (c.xml);
+        ASSERT_NE (item, nullptr) << c.xml;
         EXPECT_EQ (item->isFolder, c.folder) << c.xml;
         EXPECT_EQ (item->name, c.name) << c.xml;
         EXPECT_EQ (item->mightContainSubItems(), c.folder) << c.xml;
     }
+}
+
+TEST (CuItem, AStoredFontWithoutANameIsLeftOut)
+{
+    for (const char* xml : { "<Node/>", "<Node type='0'/>", "<Node type='0' name=''/>", "<Node type='x'/>" })
+        EXPECT_EQ (read (xml), nullptr) << xml;
+
+    auto root = read ("<Node type='1' name='RootFolder'><Node type='0' name=''/><Node type='0'/>"
+                      "<Node type='1'><Node type='0' name='Arial'/><Node type='0' name=''/></Node>"
+                      "<Node type='0' name='Zapf'/></Node>");
+    EXPECT_EQ (describe (*root), "New Folder(Arial) Zapf");
 }
 
 TEST (CuItem, ReadingNestsFoldersAndKeepsTheStoredOrder)
@@ -151,7 +164,7 @@ TEST (CuItem, ReadingNestsFoldersAndKeepsTheStoredOrder)
 TEST (CuItem, WritingWhatWasReadGivesTheSameDocument)
 {
     const char* stored = "<Node type=\"1\" name=\"RootFolder\"><Node type=\"0\" name=\"z\"/>"
-                         "<Node type=\"1\" name=\"\"/><Node type=\"1\" name=\"A &amp; B\">"
+                         "<Node type=\"1\" name=\" \"/><Node type=\"1\" name=\"A &amp; B\">"
                          "<Node type=\"0\" name=\"Bodoni\"/></Node></Node>";
 
     auto root = read (stored);

@@ -333,10 +333,108 @@ TEST_F (MainFWCTest, RowsReportTheirFontAndApplyOnlyWhenAsked)
     EXPECT_TRUE (panel.applyRequested);
     EXPECT_EQ (panel.currentFont.getTypefaceName(), "Arial");
 
-    // A cleared selection reports the empty name.
+    // A cleared selection reports a font that names no family (an empty
+    // name would be no font JUCE can draw).
     model.selectedRowsChanged (-1);
     EXPECT_EQ (messages.received(), 1);
-    EXPECT_EQ (panel.currentFont.getTypefaceName(), "");
+    EXPECT_EQ (panel.currentFont.getTypefaceName(), juce::Font().getTypefaceName());
+    EXPECT_EQ (panel.fontOfRow (3).getTypefaceName(), juce::Font().getTypefaceName());
+}
+
+TEST_F (MainFWCTest, AfterARebuildTheSelectionFollowsTheFamily)
+{
+    useCatalogue ({ "Arial", "Bar", "Big Arial", "Garamond Arial" });
+    auto& model = *panel.listBox.getModel();
+    const auto none = juce::Font().getTypefaceName();
+
+    // Highlight, preview (currentFont), "Apply" (currentFont) and Return (the
+    // last selected row) must name one family, or none at all.
+    auto expectOneFamily = [&] (const juce::String& family)
+    {
+        EXPECT_EQ (panel.currentFont.getTypefaceName(), family.isEmpty() ? none : family);
+        const auto selected = panel.listBox.getSelectedRows();
+        if (family.isEmpty())
+        {
+            EXPECT_TRUE (selected.isEmpty());
+            return;
+        }
+        ASSERT_EQ (selected.size(), 1);
+        EXPECT_EQ (panel.nameOfRow (selected[0]), family);
+        EXPECT_EQ (panel.listBox.getLastRowSelected(), selected[0]);
+    };
+
+    panel.listBox.selectRow (1);   // "Bar"
+    messages.received();
+
+    struct Step { const char* search; const char* family; int messagesSent; };
+    const Step steps[] = {
+        { "b",  "Bar", 0 },        // Bar, Big Arial: Bar's row is now the first
+        { "ba", "Bar", 0 },
+        { "ar", "",    1 },        // Arial, Big Arial: Bar no longer shown, nothing chosen
+        { "",   "",    0 },
+    };
+
+    for (const auto& step : steps)
+    {
+        panel.searchBox.editor.setText (step.search, true);
+        SCOPED_TRACE (juce::String ("search '") + step.search + "'");
+        EXPECT_EQ (messages.received(), step.messagesSent);
+        expectOneFamily (step.family);
+    }
+
+    // A family chosen in the list follows its row through searches.
+    panel.listBox.selectRow (2);   // "Big Arial"
+    messages.received();
+    for (const char* search : { "big", "b", "ar", "" })
+    {
+        panel.searchBox.editor.setText (search, true);
+        SCOPED_TRACE (juce::String ("search '") + search + "'");
+        EXPECT_EQ (messages.received(), 0);
+        expectOneFamily ("Big Arial");
+    }
+
+    // Return then applies the family shown as selected.
+    panel.searchBox.editor.setText ("ar", true);
+    messages.received();
+    model.returnKeyPressed (panel.listBox.getLastRowSelected());
+    EXPECT_TRUE (panel.applyRequested);
+    EXPECT_EQ (panel.currentFont.getTypefaceName(), "Big Arial");
+
+    // A family chosen in the favourites gets its row selected once it is shown.
+    panel.applyRequested = false;
+    panel.listBox.deselectAllRows();
+    panel.favouritesTree.selectedFont = CuItem::fontNamed ("Garamond Arial");
+    panel.favouritesTree.sendChangeMessage();
+    messages.received();
+    panel.searchBox.editor.setText ("gar", true);
+    EXPECT_EQ (messages.received(), 0);
+    expectOneFamily ("Garamond Arial");
+}
+
+TEST_F (MainFWCTest, RefreshKeepsTheChosenFamilyOnlyWhileItIsInstalled)
+{
+    ScriptedPresenter presenter;
+    presenter.menuAnswer = OptBtn::refreshFontsId;
+    auto refresh = [&] { panel.optionsButton.mouseDown (mouseAt (panel.optionsButton, { 5, 5 })); };
+
+    useCatalogue ({ "Bar" });
+    panel.listBox.selectRow (0);
+    messages.received();
+    refresh();
+    messages.received();
+    const int bar = panel.shownNames.indexOf ("Bar");
+    ASSERT_GT (bar, 0);
+    EXPECT_EQ (panel.listBox.getSelectedRows().size(), 1);
+    EXPECT_EQ (panel.listBox.getLastRowSelected(), bar);
+    EXPECT_EQ (panel.currentFont.getTypefaceName(), "Bar");
+
+    useCatalogue ({ "Removed Family", "Zzz" });
+    panel.listBox.selectRow (0);
+    messages.received();
+    refresh();
+    EXPECT_GE (messages.received(), 1);
+    EXPECT_EQ (panel.listBox.getNumSelectedRows(), 0);
+    EXPECT_EQ (panel.currentFont.getTypefaceName(), juce::Font().getTypefaceName());
 }
 
 TEST_F (MainFWCTest, TreeMessagesPassTheFontOnOrResizeItems)
@@ -537,7 +635,7 @@ TEST_F (MainFWCTest, TypingALetterScrollsItsFirstFamilyToTheTop)
 
     // With a search active the row of the shown family is the one scrolled to.
     panel.searchBox.editor.setText ("7", true);
-    deliverMessages();
+    messages.received();   // the selected family is not shown: no longer chosen
     ASSERT_EQ (panel.getNumRows(), 10);
     setSize (100);
     panel.listBox.getViewport()->setViewPosition (0, 0);

@@ -26,6 +26,9 @@ TEST (MyTreeNaming, NewFolderTakesTheFirstFreeNumber)
         { { "My New Folder", "new folder" }, "New Folder" },
         { { "New Folder", "New Folder(1)", "New Folder(2)" }, "New Folder(3)" },
         { { "New Folder(12x)", "New Folder" }, "New Folder(1)" },
+        // Numbers beyond the int range count as its ends, with no overflow.
+        { { "New Folder(99999999999)", "New Folder" }, "New Folder(1)" },
+        { { "New Folder", "New Folder(2147483647)", "New Folder(1)" }, "New Folder(2)" },
     };
 
     for (const auto& c : cases)
@@ -192,7 +195,7 @@ TEST_F (MyTreeEditing, AMovedItemDeletedBeforeTheDropIsNotTouched)
 TEST_F (MyTreeEditing, DragStartCollectsSelectedFontsInTreeOrderButNoFolders)
 {
     build ("<Node type='1' name='A'><Node type='0' name='x'/></Node><Node type='1' name='B'><Node type='0' name='b'/></Node>"
-           "<Node type='0' name='' /><Node type='0' name='t'/>");
+           "<Node type='0' name='t'/>");
     tree.moveList.add (&root());
     tree.pendingNames.add ("stale");
 
@@ -206,8 +209,11 @@ TEST_F (MyTreeEditing, DragStartCollectsSelectedFontsInTreeOrderButNoFolders)
     EXPECT_EQ (tree.moveList.size(), 3);
     EXPECT_EQ (tree.moveList[0], &item ("A/x"));
 
-    // A row without a name gives an empty description, which starts no drag.
-    EXPECT_TRUE (dynamic_cast<CuItem*> (root().getSubItem (2))->getDragSourceDescription().toString().isEmpty());
+    // A row without a name (which reading and renaming no longer make) gives
+    // an empty description, which starts no drag.
+    auto* nameless = new CuItem (false, {});
+    root().addSubItem (nameless);
+    EXPECT_TRUE (nameless->getDragSourceDescription().toString().isEmpty());
 }
 
 TEST_F (MyTreeEditing, DragMoveHighlightsTheFolderUnderThePointerOnly)
@@ -263,28 +269,38 @@ TEST_F (MyTreeEditing, RefusesFileDragsAndAcceptsPanelDrags)
 }
 
 //==============================================================================
-TEST_F (MyTreeEditing, SelectingPreviewsTheLastSelectedItemInTreeOrder)
+TEST_F (MyTreeEditing, SelectingPreviewsTheLastSelectedFontInTreeOrderNeverAFolder)
 {
-    build ("<Node type='1' name='A'><Node type='0' name='x'/></Node><Node type='0' name='Bodoni'/>");
+    build ("<Node type='1' name='A'><Node type='0' name='x'/></Node><Node type='1' name='Zed'/>"
+           "<Node type='0' name='Bodoni'/>");
     ChangeCounter messages (tree);
+    const auto none = juce::Font().getTypefaceName();
 
-    item ("Bodoni").setSelected (true, false);
-    EXPECT_EQ (tree.selectedFont.getTypefaceName(), "Bodoni");
-    item ("A/x").setSelected (true, false);
-    EXPECT_EQ (tree.selectedFont.getTypefaceName(), "Bodoni");
-    EXPECT_GE (messages.received(), 1);
+    // Each step adds to the selection or, with "only", replaces it; then the
+    // family the selection names and whether the tree told its listener.
+    struct Step { const char* path; bool select, only; const char* family; };
+    const Step steps[] = {
+        { "Bodoni", true,  false, "Bodoni" },
+        { "A/x",    true,  false, "Bodoni" },   // Bodoni comes last in tree order
+        { "Zed",    true,  false, "Bodoni" },   // a folder after it does not count
+        { "Bodoni", false, false, "x" },
+        { "A/x",    false, false, nullptr },    // only a folder left: no family
+        { "A",      true,  true,  nullptr },
+        { "A/x",    true,  false, "x" },
+        { "A/x",    false, false, nullptr },
+        { "A",      false, false, nullptr },    // nothing selected: no family either
+    };
 
-    // Deselecting the last selected item sends nothing and keeps the font.
-    item ("A/x").setSelected (false, false);
-    EXPECT_EQ (messages.received(), 1);
-    item ("Bodoni").setSelected (false, false);
-    EXPECT_EQ (tree.selectedFont.getTypefaceName(), "Bodoni");
-    EXPECT_EQ (messages.received(), 0);
+    for (const auto& step : steps)
+    {
+        item (step.path).setSelected (step.select, step.only);
+        SCOPED_TRACE (juce::String (step.select ? "select " : "deselect ") + step.path);
+        EXPECT_EQ (tree.selectedFont.getTypefaceName(), step.family != nullptr ? juce::String (step.family) : none);
+        EXPECT_GE (messages.received(), 1);
+        EXPECT_FALSE (tree.applyRequested);
+    }
 
-    item ("A").setSelected (true, true);
-    EXPECT_EQ (tree.selectedFont.getTypefaceName(), "A");
     EXPECT_EQ (item ("A").editState, 2);
-    EXPECT_FALSE (tree.applyRequested);
 }
 
 TEST_F (MyTreeEditing, ClickPreviewsAFontAndDoubleClickAppliesIt)
@@ -387,6 +403,18 @@ TEST_F (MyTreeEditing, ReturnRenamesASingleSelectedFolderOtherwiseApplies)
     EXPECT_TRUE (tree.keyPressed (ret, &tree));
     EXPECT_TRUE (tree.applyRequested);
     EXPECT_FALSE (tree.editing);
+    // Two folders name no family: the request applies nothing.
+    EXPECT_EQ (tree.selectedFont.getTypefaceName(), juce::Font().getTypefaceName());
+
+    // With a font among the selected items, Return names the font even when
+    // a folder was selected after it.
+    tree.applyRequested = false;
+    item ("f").setSelected (true, true);
+    item ("A").setSelected (true, false);
+    tree.selectedFont = CuItem::fontNamed ("stale");
+    EXPECT_TRUE (tree.keyPressed (ret, &tree));
+    EXPECT_TRUE (tree.applyRequested);
+    EXPECT_EQ (tree.selectedFont.getTypefaceName(), "f");
 
     tree.applyRequested = false;
     item ("B").setSelected (true, true);

@@ -1,0 +1,31 @@
+#include "mainform/StoredValues.h"
+#include "ui/jucolors.h"
+#include "ui/textnumber.h"
+
+int StoredValues::readInt (const juce::XmlElement& prefs, const juce::String& key,
+                           int fallback, int minimum, int maximum)
+{
+    if (! prefs.hasAttribute (key))
+        return fallback;
+
+    return juce::jlimit (minimum, maximum, TextNumber::leading (prefs.getStringAttribute (key)));
+}
+
+int StoredValues::readTheme (const juce::XmlElement& prefs)
+{
+    if (! prefs.hasAttribute ("colortheme"))
+        return juColors::standard;
+
+    const int theme = TextNumber::leading (prefs.getStringAttribute ("colortheme"));
+    return theme >= juColors::dark && theme <= juColors::light ? theme : juColors::standard;
+}
+
+juce::XmlElement* StoredValues::storedTree (const juce::XmlElement& prefs)
+{
+    auto* tree = prefs.getChildByName ("Node");
+
+    if (tree == nullptr || tree->getNumAttributes() == 0 || tree->getAttributeValue (0) != "1")
+        return nullptr;
+
+    return tree;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Reading values back from the preferences document, which may come from a
+// file anyone could have written: every value is brought into the range the
+// panel's own controls can produce, and the favourites tree is taken only
+// from an element that has the stored tree's shape.
+struct StoredValues
+{
+    // An integer key: its leading number (TextNumber), clamped to
+    // minimum..maximum; the fallback when the key is missing.
+    static int readInt (const juce::XmlElement& prefs, const juce::String& key,
+                        int fallback, int minimum, int maximum);
+
+    // "colortheme": 0 Dark, 1 Default, 2 Light; any other value gives Default.
+    static int readTheme (const juce::XmlElement& prefs);
+
+    // The stored favourites tree: the first child element named "Node" whose
+    // type (first attribute) marks a folder. Anything else is no tree.
+    static juce::XmlElement* storedTree (const juce::XmlElement& prefs);
+
+    // The ranges of the controls the integer keys belong to.
+    struct Range { const char* key; int fallback, minimum, maximum; };
+    static constexpr Range listSize { "mTh", 20, 10, 100 };
+    static constexpr Range detailSize { "fTh", 20, 10, 200 };
+    static constexpr Range tracking { "fsK", 0, -500, 1000 };
+    static constexpr Range heightScale { "fsH", 100, 0, 500 };
+    static constexpr Range widthScale { "fsW", 100, 0, 500 };
+
+    static int read (const juce::XmlElement& prefs, const Range& range)
+    {
+        return readInt (prefs, range.key, range.fallback, range.minimum, range.maximum);
+    }
+};
