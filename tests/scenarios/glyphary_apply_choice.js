@@ -10,7 +10,7 @@ var SEARCH_CLEAR = [14 + (LIST_W - 14) - 10, 40];
 var APPLY = [7 + LIST_W - 30, H - 16];
 var FAVORITES_TAB = [93, 16];
 var FONTS_TAB = [35, 16];
-var PREVIEW_AREA = { x: 292, y: 30, w: 390, h: 300 };
+var PREVIEW_AREA = { x: 287, y: 30, w: 400, h: 565 };   // preview text and style list
 var ROW = 28, TREE_TOP = 34, SEARCH_TOP = 54;
 var SELECTED_GREY = 154;   // the Default theme's selection at grey level 64
 
@@ -59,6 +59,7 @@ function previewPicture(name) {
 
 function samePicture(a, b) {
     var result = host.compareImages(pictures + '/' + a + '.png', pictures + '/' + b + '.png');
+    print(a + ' vs ' + b + ': ' + JSON.stringify(result));
     return result.sameSize && result.differing === 0;
 }
 

@@ -45,10 +45,14 @@ test('the favourites are the stored tree, without the foreign element or nameles
     assert(inkBetween(TOP + 28, TOP + 28 + 142), 'the font row');
     assert(!inkBetween(TOP + 28 + 142, TOP + 28 + 142 + 60), 'nothing more');
 
-    host.click('Glyphary', 150, TOP + 14, { clicks: 2 });   // opens "Kept"
-    host.pump(400);
+    // A double-click opens a folder (a font would be applied).
+    var scripts = host.scripts().length;
+    host.click('Glyphary', 150, TOP + 14, { clicks: 2 });
+    host.pump(600);
+    assert(host.scripts().length === scripts, 'the first row is a folder');
     assert(inkBetween(TOP + 28, TOP + 28 + 142), 'the font inside');
     assert(inkBetween(TOP + 28 + 142, TOP + 28 + 284), 'and the top-level font below it');
+    assert(!inkBetween(TOP + 28 + 284 + 4, TOP + 28 + 284 + 80), 'and nothing more');
 });
 
 test('the file keeps what it held', function () {

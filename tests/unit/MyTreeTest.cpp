@@ -28,6 +28,7 @@ TEST (MyTreeNaming, NewFolderTakesTheFirstFreeNumber)
         { { "New Folder(12x)", "New Folder" }, "New Folder(1)" },
         // Numbers beyond the int range count as its ends, with no overflow.
         { { "New Folder(99999999999)", "New Folder" }, "New Folder(1)" },
+        { { "New Folder(4294967297)", "New Folder" }, "New Folder(1)" },   // not 1 cut from 2^32 + 1
         { { "New Folder", "New Folder(2147483647)", "New Folder(1)" }, "New Folder(2)" },
     };
 
