@@ -73,7 +73,8 @@ failed=0
 for js in "${scenarios[@]}"; do
   name=$(basename "$js" .js)
   log=$logs/$name.log
-  rm -rf "$HOME/Documents/Glyphary"
+  # Wine's documents folder is the home itself when it has no Documents folder.
+  rm -rf "$HOME/Documents/Glyphary" "$HOME/Glyphary"
   echo "windows: hostsim.exe --scenario $js"
   timeout -k 5 120 wine "$hostsim" --scenario "$(winpath "$js")" "$(winpath "$module")" >"$log" 2>&1
   status=$?
