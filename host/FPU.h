@@ -53,6 +53,8 @@ public:
     void* hostMainWindow = nullptr;        // HWND, from the utility suite
 
 private:
+    static void lookOfNewestPanel();
+
     std::unique_ptr<WineRepaintFlush> repaintFlush;
 
     FPU (const FPU&) = delete;

@@ -96,33 +96,39 @@ FPU::FPU (const SPBasicSuite* basic, void* containerWindow, int majorVersion, in
     SetWindowLongPtrA (hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR> (containerWindowProc));
     SetPropA (hwnd, propertyName, this);
 
+    // From here on the container calls into this object: whatever fails
+    // gives the container back before the object is gone.
     try
     {
         form = std::make_unique<TMainForm> (basic, nullptr, greyLevel, majorVersion, minorVersion);
+        form->setDropShadowEnabled (false);
+        form->setOpaque (true);
+        form->setVisible (false);
+        form->addToDesktop (0, nullptr);
+
+        const auto formWindow = toHwnd (form->getWindowHandle());
+        containerParent = GetParent (hwnd);
+        SetParent (formWindow, hwnd);
+        SetWindowLongA (formWindow, GWL_STYLE, GetWindowLongA (formWindow, GWL_STYLE) & ~WS_SYSMENU);
+        SetWindowLongA (formWindow, GWL_STYLE, childStyle);
+
+        form->setVisible (true);
+        fitToContainer();
+        form->resized();
+
+        repaintFlush = std::make_unique<WineRepaintFlush>();
+        livePanels().push_back (this);
     }
     catch (...)
     {
+        repaintFlush.reset();
         releaseContainer();
+        if (form != nullptr)
+            form->removeFromDesktop();
+        form.reset();
+        lookOfNewestPanel();
         throw;
     }
-
-    form->setDropShadowEnabled (false);
-    form->setOpaque (true);
-    form->setVisible (false);
-    form->addToDesktop (0, nullptr);
-
-    const auto formWindow = toHwnd (form->getWindowHandle());
-    containerParent = GetParent (hwnd);
-    SetParent (formWindow, hwnd);
-    SetWindowLongA (formWindow, GWL_STYLE, GetWindowLongA (formWindow, GWL_STYLE) & ~WS_SYSMENU);
-    SetWindowLongA (formWindow, GWL_STYLE, childStyle);
-
-    form->setVisible (true);
-    fitToContainer();
-    form->resized();
-
-    repaintFlush = std::make_unique<WineRepaintFlush>();
-    livePanels().push_back (this);
 }
 
 FPU::~FPU()
@@ -137,6 +143,16 @@ FPU::~FPU()
     if (form != nullptr)
         form->removeFromDesktop();
     form.reset();
+    lookOfNewestPanel();
+}
+
+void FPU::lookOfNewestPanel()
+{
+    // Each form makes its look the default one (menus, dialogs) and drops it
+    // when it goes: the newest panel still alive gets it back.
+    const auto& panels = livePanels();
+    if (! panels.empty() && panels.back()->form != nullptr)
+        juce::LookAndFeel::setDefaultLookAndFeel (&panels.back()->form->lookAndFeel);
 }
 
 void FPU::teardown()

@@ -7,6 +7,9 @@
  #include "host/PanelatorUI_Plat.h"
 #endif
 #include "host/Panelator_Strings.h"
+#if JUCE_LINUX
+ #include "host/XErrorTrap.h"
+#endif
 #include "mainform/PreferencesKeeper.h"
 #include "ui/jucolors.h"
 
@@ -14,6 +17,13 @@
 
 namespace
 {
+// What every call from the host runs inside.
+#if JUCE_LINUX
+using HostCallScope = XErrorTrap;
+#else
+struct HostCallScope { HostCallScope() {} };
+#endif
+
 // Process-wide state of the idle hook: the one application-wide change
 // message goes out on the first idle call after the first panel exists.
 bool g_panelMade = false;
@@ -26,9 +36,16 @@ std::unique_ptr<juce::ScopedJuceInitialiser_GUI> g_juce;
 // Writes the preferences file shortly after changes, while the plug-in runs.
 std::unique_ptr<PreferencesKeeper> g_keeper;
 
-Panelator* toPanelator (HostRefcon refcon)
+// The plug-in state the entry point handed to the host, from a successful
+// start until the death hook.
+Panelator* g_live = nullptr;
+
+// A host keeps the hooks registered before a failed start and may call them
+// with no reference, or call one late with the reference the death hook
+// freed: only the live state is ever used, and without it a hook does nothing.
+Panelator* livePanelator (HostRefcon refcon)
 {
-    return static_cast<Panelator*> (refcon);
+    return refcon != nullptr && refcon == g_live ? g_live : nullptr;
 }
 }
 
@@ -67,6 +84,7 @@ void Panelator::disposeCurrentPanel()
 HostErr glypharyEntryPoint (SPBasicSuite* basic, int32_t majorVersion, int32_t minorVersion,
                             HostPluginId pluginId, HostRefcon* outGlobalRefcon)
 {
+    HostCallScope scope;
     {
         JUCE_AUTORELEASEPOOL   // macOS: what JUCE's start-up autoreleases goes right here
         {
@@ -113,17 +131,19 @@ HostErr glypharyEntryPoint (SPBasicSuite* basic, int32_t majorVersion, int32_t m
     }
 
     g_keeper = std::make_unique<PreferencesKeeper>();
-    *outGlobalRefcon = panelator.release();
+    g_live = panelator.release();
+    *outGlobalRefcon = g_live;
     return kHostErrNone;
 }
 
 HostErr S_CommandHook (HostRefcon globalRefcon, HostRefcon, HostCommand command,
                        int32_t, int32_t, int32_t* handled)
 {
+    HostCallScope scope;
     return runAtHostBoundary ([&]
     {
-        auto* panelator = toPanelator (globalRefcon);
-        if (command != panelator->command)
+        auto* panelator = livePanelator (globalRefcon);
+        if (panelator == nullptr || handled == nullptr || command != panelator->command)
             return;
 
         throwIfHostError (panelator->panelSuite->ToggleVisibility (panelator->matchName));
@@ -133,9 +153,13 @@ HostErr S_CommandHook (HostRefcon globalRefcon, HostRefcon, HostCommand command,
 
 HostErr S_UpdateMenuHook (HostRefcon globalRefcon, HostRefcon, int32_t)
 {
+    HostCallScope scope;
     return runAtHostBoundary ([&]
     {
-        auto* panelator = toPanelator (globalRefcon);
+        auto* panelator = livePanelator (globalRefcon);
+        if (panelator == nullptr)
+            return;
+
         auto& commands = panelator->suites.CommandSuite1();
         throwIfHostError (commands.EnableCommand (panelator->command));
 
@@ -148,9 +172,13 @@ HostErr S_UpdateMenuHook (HostRefcon globalRefcon, HostRefcon, int32_t)
 HostErr S_CreatePanelHook (HostRefcon globalRefcon, HostRefcon, void* containerView, HostPanelHandle panel,
                            HostPanelFunctions* panelFunctions, HostRefcon* outPanelRefcon)
 {
+    HostCallScope scope;
     return runAtHostBoundary ([&]
     {
-        auto* panelator = toPanelator (globalRefcon);
+        auto* panelator = livePanelator (globalRefcon);
+        if (panelator == nullptr || outPanelRefcon == nullptr)
+            return;
+
        #if JUCE_WINDOWS
         // The previous panel goes when its container is destroyed.
         auto* created = new FPU (panelator->basicSuite, containerView, panelator->majorVersion, panelator->minorVersion);
@@ -168,8 +196,13 @@ HostErr S_CreatePanelHook (HostRefcon globalRefcon, HostRefcon, void* containerV
 
 HostErr myIdle (HostRefcon globalRefcon, HostRefcon, int32_t*)
 {
+    HostCallScope scope;
     runAtHostBoundary ([&]
     {
+        auto* panelator = livePanelator (globalRefcon);
+        if (panelator == nullptr)
+            return;
+
         if (g_idleState == 0)
         {
             g_idleState = 1;
@@ -185,7 +218,7 @@ HostErr myIdle (HostRefcon globalRefcon, HostRefcon, int32_t*)
         }
 
        #if ! JUCE_WINDOWS
-        if (auto* panelator = toPanelator (globalRefcon); panelator != nullptr && panelator->currentPanel != nullptr)
+        if (panelator->currentPanel != nullptr)
             panelator->currentPanel->idle();
        #endif
 
@@ -196,16 +229,18 @@ HostErr myIdle (HostRefcon globalRefcon, HostRefcon, int32_t*)
 
 HostErr S_DeathHookFunc (HostRefcon globalRefcon, HostRefcon)
 {
+    HostCallScope scope;
     return runAtHostBoundary ([&]
     {
         // Everything JUCE-backed goes before JUCE itself, so the host can
         // unload the module afterwards.
-        std::unique_ptr<Panelator> panelator (toPanelator (globalRefcon));
-        if (panelator != nullptr)
-        {
-            panelator->disposeCurrentPanel();
-            MyClass::getInstance()->removeChangeListener (panelator.get());
-        }
+        std::unique_ptr<Panelator> panelator (livePanelator (globalRefcon));
+        if (panelator == nullptr)
+            return;
+
+        g_live = nullptr;
+        panelator->disposeCurrentPanel();
+        MyClass::getInstance()->removeChangeListener (panelator.get());
 
         g_keeper.reset();
         MyClass::callbackE();

@@ -1,7 +1,12 @@
 // Linux/X11: the host's container is an X11 window. The form's peer becomes
-// its child, and a separate Xlib connection watches the container's size.
+// its child, and a separate Xlib connection watches the container's size and
+// its end. The host may destroy the container before it disposes of the panel:
+// the form then leaves the desktop, so that JUCE sends nothing more to the
+// window that went with it. Every call into the module runs inside an
+// XErrorTrap, so errors on the way there never reach the host.
 
 #include "host/PanelatorUI_Plat.h"
+#include "host/XErrorTrap.h"
 #include "host/mytim.h"
 #include "mainform/TMainForm.h"
 
@@ -17,6 +22,7 @@ struct PanelatorUI_Plat::Embedding
         if (display == nullptr)
             return;
 
+        XErrorTrap::addConnection (display);
         XSelectInput (display, container, StructureNotifyMask);
         XWindowAttributes attributes {};
         if (XGetWindowAttributes (display, container, &attributes))
@@ -32,10 +38,11 @@ struct PanelatorUI_Plat::Embedding
         {
             juce::LinuxEventLoop::unregisterFdCallback (ConnectionNumber (display));
             XCloseDisplay (display);
+            XErrorTrap::removeConnection (display);
         }
     }
 
-    // Applies every size change of the container reported so far.
+    // Applies every size change of the container reported so far, and its end.
     void drain()
     {
         if (display == nullptr)
@@ -47,13 +54,27 @@ struct PanelatorUI_Plat::Embedding
             XNextEvent (display, &event);
             if (event.type == ConfigureNotify && event.xconfigure.window == container)
                 fit (event.xconfigure.width, event.xconfigure.height);
+            else if (event.type == DestroyNotify && event.xdestroywindow.window == container)
+                containerGone();
         }
     }
 
     void fit (int width, int height)
     {
-        form.setBounds (0, 0, width, height);
+        if (! gone)
+            form.setBounds (0, 0, width, height);
     }
+
+    // The form's window went with the container: JUCE's peer is dropped
+    // (its requests on the dead window fail inside the trap) and the form
+    // stays off the desktop until the panel is disposed.
+    void containerGone()
+    {
+        gone = true;
+        form.removeFromDesktop();
+    }
+
+    bool gone = false;
 
     ::Window container;
     juce::Component& form;
@@ -78,7 +99,7 @@ PanelatorUI_Plat::PanelatorUI_Plat (const SPBasicSuite* basic, HostPanelHandle, 
 PanelatorUI_Plat::~PanelatorUI_Plat()
 {
     embedding.reset();
-    if (form != nullptr)
+    if (form != nullptr && form->isOnDesktop())
         form->removeFromDesktop();
     form.reset();
 }

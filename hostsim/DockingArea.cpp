@@ -102,12 +102,12 @@ bool DockingArea::bringToFront (const juce::String& name)
     return true;
 }
 
-bool DockingArea::recreateView (const juce::String& name)
+bool DockingArea::recreateView (const juce::String& name, bool keepOld)
 {
     auto* panel = findPanelMutable (name);
     if (panel == nullptr || ! panel->isPlugin())
         return false;
-    createView (*panel);
+    createView (*panel, keepOld);
     updateViews();
     return true;
 }
@@ -152,7 +152,7 @@ void DockingArea::updateViews()
     }
 }
 
-void DockingArea::createView (HostPanel& panel)
+void DockingArea::createView (HostPanel& panel, bool keepOld)
 {
     const auto top = topLevelWindow();
     if (top == 0)
@@ -176,13 +176,38 @@ void DockingArea::createView (HostPanel& panel)
 
     panel.panelRefcon = panelRefcon;
     // A re-docked panel: the old container goes only after the new view exists.
+    if (keepOld && panel.container != nullptr)
+    {
+        panel.container->setVisible (false);
+        panel.keptContainers.push_back (std::move (panel.container));
+    }
     panel.container = std::move (fresh);
+}
+
+bool DockingArea::destroyContainer (const juce::String& name)
+{
+    auto* panel = findPanelMutable (name);
+    if (panel == nullptr || ! panel->isPlugin() || panel->container == nullptr)
+        return false;
+
+    panel->container.reset();
+    if (! panel->keptContainers.empty())
+    {
+        panel->container = std::move (panel->keptContainers.back());
+        panel->keptContainers.pop_back();
+        updateViews();
+    }
+    return true;
 }
 
 void DockingArea::dropPluginPanels()
 {
     for (auto& panel : panels)
+    {
         panel->container.reset();
+        while (! panel->keptContainers.empty())
+            panel->keptContainers.pop_back();
+    }
 
     for (int i = (int) panels.size(); --i >= 0;)
     {

@@ -32,7 +32,12 @@ public:
 
     // The host's own actions (never called from inside a plug-in call).
     bool bringToFront (const juce::String& name);
-    bool recreateView (const juce::String& name);
+    // keepOld: the old container stays alive, hidden, instead of going.
+    bool recreateView (const juce::String& name, bool keepOld = false);
+    // Destroys a plug-in panel's container without a call to the plug-in, as
+    // a host tearing down its window does; the panel gets a new view the next
+    // time the views are updated, or the newest kept older one at once.
+    bool destroyContainer (const juce::String& name);
 
     // Gives the front-most plug-in panel a view if it has none and maps the
     // front container only. Runs asynchronously after changes made from
@@ -70,7 +75,7 @@ private:
     void handleAsyncUpdate() override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
     void modelChanged();
-    void createView (HostPanel& panel);
+    void createView (HostPanel& panel, bool keepOld = false);
     HostPanel* findPanelMutable (const juce::String& name);
     int shownIndexOf (const juce::String& name) const;
     XID topLevelWindow() const;

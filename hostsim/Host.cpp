@@ -17,6 +17,7 @@ Host::Host (const HostOptions& hostOptions)
       menuModel (commands)
 {
     suites.withhold (options.withheldSuites);
+    suites.failCalls (options.failingCalls);
     suites.setScriptRunner ([this] (HostPluginId plugin, const juce::String& script) { scripts.run (plugin, script); });
 
     quitCommand = commands.newCommand (0);
@@ -59,6 +60,10 @@ bool Host::start()
     }
 
     XDisplay::installErrorHandler();
+   #if ! JUCE_WINDOWS
+    if (options.foreignXErrorsFatal)
+        display.makeForeignErrorsFatal();
+   #endif
     window = std::make_unique<HostWindow> (menuModel, workspace, CompositionPanel::preferredHeight);
     window->onCloseRequested = [this] { if (onQuitRequested != nullptr) onQuitRequested(); };
     window->setVisible (true);

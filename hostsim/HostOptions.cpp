@@ -30,6 +30,16 @@ HostOptions HostOptions::parse (const juce::StringArray& arguments, const juce::
         }
         else if (arg == "--withhold")
             options.withheldSuites.add (valueAfter (i));
+        else if (arg == "--fail-call")
+        {
+            const auto call = valueAfter (i);
+            const auto code = call.fromFirstOccurrenceOf ("=", false, false);
+            if (! call.containsChar ('=') || code.isEmpty() || ! code.containsOnly ("0123456789"))
+                options.error = "--fail-call takes NAME=CODE, not \"" + call + "\"";
+            options.failingCalls.set (call.upToFirstOccurrenceOf ("=", false, false), code);
+        }
+        else if (arg == "--x-errors-fatal")
+            options.foreignXErrorsFatal = true;
         else if (arg == "--scenario")
             options.scenarioFile = valueAfter (i);
         else if (arg == "--screenshot")
@@ -59,5 +69,7 @@ juce::String HostOptions::usage()
            "  --screenshot FILE.png   open the plug-in panel, let it settle, write a PNG of the window, quit\n"
            "  --scenario FILE.js      run a scenario script, exit 0 when all its tests passed\n"
            "  --api-version MAJOR.MINOR  version handed to the entry points (default 114.0)\n"
-           "  --withhold \"SUITE NAME\"  make acquiring that suite fail (repeatable)\n";
+           "  --withhold \"SUITE NAME\"  make acquiring that suite fail (repeatable)\n"
+           "  --fail-call NAME=CODE   make that suite function (e.g. RegisterDeathHook) return CODE (repeatable)\n"
+           "  --x-errors-fatal        an X error on a connection not the host's ends the process, as Xlib's default handler does\n";
 }

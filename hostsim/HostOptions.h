@@ -9,6 +9,8 @@ struct HostOptions
     int apiMajor = 114;
     int apiMinor = 0;
     juce::StringArray withheldSuites;    // suites whose acquisition fails
+    juce::StringPairArray failingCalls;  // --fail-call NAME=CODE: suite function name -> error it returns
+    bool foreignXErrorsFatal = false;    // --x-errors-fatal: X errors of plug-in connections end the process
     juce::String scenarioFile;           // --scenario: run it, exit with its result
     juce::String screenshotFile;         // --screenshot: open the panel, write a PNG, exit
     juce::String projectFile;            // --project: the project to open instead of the demo project

@@ -8,6 +8,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <vector>
 
 struct HostPanel
 {
@@ -20,6 +21,7 @@ struct HostPanel
     HostPanelFunctions functions {};
     HostRefcon panelRefcon = nullptr;
     std::unique_ptr<NativeContainer> container;
+    std::vector<std::unique_ptr<NativeContainer>> keptContainers;   // older views kept alive, hidden
     int createCalls = 0;
     HostErr lastCreateResult = kHostErrNone;
 

@@ -90,6 +90,12 @@ void InputDriver::perform (const InputStep& step)
             XFlush (display);
             juce::Thread::sleep (step.ms);
             break;
+
+        case InputStep::Kind::call:
+            XFlush (display);
+            if (step.function != nullptr)
+                step.function();
+            break;
     }
     XFlush (display);
 }

@@ -144,7 +144,13 @@ void ScenarioApi::addMenuAndPanelFunctions()
 
     functions.push_back ({ "recreatePanel", [this] (const auto& args)
     {
-        return juce::var (host.getDocking().recreateView (stringArg (args, 0, "the panel name")));
+        const bool keepOld = args.size() > 1 && (bool) args[1];
+        return juce::var (host.getDocking().recreateView (stringArg (args, 0, "the panel name"), keepOld));
+    } });
+
+    functions.push_back ({ "destroyContainer", [this] (const auto& args)
+    {
+        return juce::var (host.getDocking().destroyContainer (stringArg (args, 0, "the panel name")));
     } });
 
     functions.push_back ({ "resize", [this] (const auto& args)

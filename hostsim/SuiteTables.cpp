@@ -58,6 +58,14 @@ SuiteTables::Entry* SuiteTables::findEntry (const char* name, int32_t version)
     return nullptr;
 }
 
+HostErr SuiteTables::injectedFailure (const char* call)
+{
+    const auto code = active->failing.getValue (call, {});
+    return code.isEmpty() ? kHostErrNone : (HostErr) code.getIntValue();
+}
+
+#define FAIL_IF_ASKED(call) if (const auto injected = injectedFailure (call)) return injected
+
 //==============================================================================
 HostErr SuiteTables::acquireSuite (const char* name, int32_t version, const void** suite)
 {
@@ -95,6 +103,7 @@ HostErr SuiteTables::releaseSuite (const char* name, int32_t version)
 HostErr SuiteTables::registerCreatePanelHook (HostPluginId plugin, const char* matchName, HostCreatePanelHook hook,
                                               HostRefcon refcon, int32_t)
 {
+    FAIL_IF_ASKED ("RegisterCreatePanelHook");
     if (matchName == nullptr || hook == nullptr)
         return kHostErrBadParameter;
     return active->docking.registerPluginPanel (plugin, juce::String::fromUTF8 (matchName), hook, refcon);
@@ -102,6 +111,7 @@ HostErr SuiteTables::registerCreatePanelHook (HostPluginId plugin, const char* m
 
 HostErr SuiteTables::toggleVisibility (const char* matchName)
 {
+    FAIL_IF_ASKED ("ToggleVisibility");
     if (matchName == nullptr)
         return kHostErrBadParameter;
     return active->docking.toggleVisibility (juce::String::fromUTF8 (matchName));
@@ -109,6 +119,7 @@ HostErr SuiteTables::toggleVisibility (const char* matchName)
 
 HostErr SuiteTables::isShown (const char* matchName, int32_t* shown, int32_t* frontmost)
 {
+    FAIL_IF_ASKED ("IsShown");
     if (matchName == nullptr || shown == nullptr || frontmost == nullptr)
         return kHostErrBadParameter;
 
@@ -122,6 +133,7 @@ HostErr SuiteTables::isShown (const char* matchName, int32_t* shown, int32_t* fr
 //==============================================================================
 HostErr SuiteTables::getUniqueCommand (HostCommand* command)
 {
+    FAIL_IF_ASKED ("GetUniqueCommand");
     if (command == nullptr)
         return kHostErrBadParameter;
     *command = active->commands.newCommand (PluginCallScope::current());
@@ -130,6 +142,7 @@ HostErr SuiteTables::getUniqueCommand (HostCommand* command)
 
 HostErr SuiteTables::insertMenuCommand (HostCommand command, const char* name, int32_t menu, int32_t position)
 {
+    FAIL_IF_ASKED ("InsertMenuCommand");
     if (name == nullptr)
         return kHostErrBadParameter;
     return active->commands.insert (command, juce::String::fromUTF8 (name), menu, position);
@@ -137,11 +150,13 @@ HostErr SuiteTables::insertMenuCommand (HostCommand command, const char* name, i
 
 HostErr SuiteTables::enableCommand (HostCommand command)
 {
+    FAIL_IF_ASKED ("EnableCommand");
     return active->commands.setEnabled (command, true);
 }
 
 HostErr SuiteTables::checkMarkMenuCommand (HostCommand command, int32_t checked)
 {
+    FAIL_IF_ASKED ("CheckMarkMenuCommand");
     return active->commands.setChecked (command, checked != 0);
 }
 
@@ -149,21 +164,25 @@ HostErr SuiteTables::checkMarkMenuCommand (HostCommand command, int32_t checked)
 HostErr SuiteTables::registerCommandHook (HostPluginId plugin, int32_t priority, HostCommand command,
                                           HostCommandHook hook, HostRefcon refcon)
 {
+    FAIL_IF_ASKED ("RegisterCommandHook");
     return active->hooks.addCommandHook (plugin, priority, command, hook, refcon);
 }
 
 HostErr SuiteTables::registerUpdateMenuHook (HostPluginId plugin, HostUpdateMenuHook hook, HostRefcon refcon)
 {
+    FAIL_IF_ASKED ("RegisterUpdateMenuHook");
     return active->hooks.addUpdateMenuHook (plugin, hook, refcon);
 }
 
 HostErr SuiteTables::registerIdleHook (HostPluginId plugin, HostIdleHook hook, HostRefcon refcon)
 {
+    FAIL_IF_ASKED ("RegisterIdleHook");
     return active->hooks.addIdleHook (plugin, hook, refcon);
 }
 
 HostErr SuiteTables::registerDeathHook (HostPluginId plugin, HostDeathHook hook, HostRefcon refcon)
 {
+    FAIL_IF_ASKED ("RegisterDeathHook");
     return active->hooks.addDeathHook (plugin, hook, refcon);
 }
 

@@ -29,6 +29,9 @@ public:
     // Acquiring a withheld suite fails with a non-zero error and a null table.
     void withhold (const juce::StringArray& suiteNames)   { withheld = suiteNames; }
 
+    // The named suite functions return the given error and do nothing else.
+    void failCalls (const juce::StringPairArray& nameToError)   { failing = nameToError; }
+
     struct Count
     {
         juce::String name;
@@ -52,6 +55,7 @@ private:
     };
 
     Entry* findEntry (const char* name, int32_t version);
+    static HostErr injectedFailure (const char* call);
 
     static HostErr acquireSuite (const char* name, int32_t version, const void** suite);
     static HostErr releaseSuite (const char* name, int32_t version);
@@ -96,6 +100,7 @@ private:
     AEGP_UtilitySuite11 utilitySuite;
     std::vector<Entry> entries;
     juce::StringArray withheld;
+    juce::StringPairArray failing;
     int badReleases = 0;
 
     JUCE_DECLARE_NON_COPYABLE (SuiteTables)

@@ -1,9 +1,14 @@
+// JUCE's X11 declarations first: it includes Xlib in its own way.
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+#include <juce_gui_basics/juce_gui_basics.h>
+
 #include "hostsim/XDisplay.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -18,6 +23,27 @@ int reportXError (::Display* display, XErrorEvent* event)
     }
     return 0;
 }
+
+::Display* g_hostConnection = nullptr;
+
+int endOnForeignError (::Display* display, XErrorEvent* event)
+{
+    auto* hostJuce = juce::XWindowSystem::getInstanceWithoutCreating();
+    if (display == g_hostConnection || (hostJuce != nullptr && display == hostJuce->getDisplay()))
+        return reportXError (display, event);
+
+    char text[128] = {};
+    XGetErrorText (display, event->error_code, text, sizeof text);
+    std::fprintf (stderr, "hostsim: X error %s (request %d) of a plug-in's connection: ending, as Xlib does\n", text,
+                  (int) event->request_code);
+    std::exit (1);
+}
+}
+
+void XDisplay::makeForeignErrorsFatal()
+{
+    g_hostConnection = display;
+    XSetErrorHandler (endOnForeignError);
 }
 
 void XDisplay::installErrorHandler()

@@ -44,6 +44,12 @@ public:
     // harmless ones without a window manager), with one that prints them only
     // when HOSTSIM_X_ERRORS is set. X errors never end the host.
     static void installErrorHandler();
+   #if ! defined (_WIN32)
+    // From now on an X error of a connection other than the host's own (this
+    // one and its JUCE's) ends the process, as Xlib's default handler does:
+    // a host without a handler of its own, for the plug-ins' connections.
+    void makeForeignErrorsFatal();
+   #endif
 
 private:
     ::Display* display = nullptr;

@@ -190,6 +190,11 @@ void InputDriver::perform (const InputStep& step)
         case InputStep::Kind::pause:
             juce::Thread::sleep (step.ms);
             break;
+
+        case InputStep::Kind::call:
+            if (step.function != nullptr)
+                step.function();
+            break;
     }
 }
 

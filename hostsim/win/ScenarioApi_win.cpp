@@ -36,6 +36,29 @@ UINT keyMessageFor (const juce::String& name)
 
 void ScenarioApi::addWindowsFunctions()
 {
+    functions.push_back ({ "shotLater", [this] (const auto& args)
+    {
+        // Taken on the input thread, behind the input queued so far: it sees
+        // what a plug-in's modal loop (a popup menu) shows while the host's
+        // loop, and the script, wait for that loop to end.
+        const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (args[0].toString());
+        const auto target = host.screenAreaOf (args[1].toString());
+        const auto& box = args[2];
+        const juce::Rectangle<int> area (target.getX() + (int) box["x"], target.getY() + (int) box["y"], (int) box["w"],
+                                         (int) box["h"]);
+        const int delay = args.size() > 3 ? (int) args[3] : 0;
+        const auto& display = host.getDisplay();
+        host.sendInput ({ InputStep::wait (delay), InputStep::run ([file, area, &display]
+        {
+            file.getParentDirectory().createDirectory();
+            file.deleteFile();
+            const auto image = display.capture (area);
+            if (juce::FileOutputStream out (file); image.isValid() && out.openedOk())
+                juce::PNGImageFormat().writeImageToStream (image, out);
+        }) }, false);
+        return juce::var();
+    } });
+
     functions.push_back ({ "containerState", [this] (const auto& args)
     {
         const auto container = containerOf (host, args);

@@ -3,7 +3,12 @@
 
 #include <cstring>
 
+#if defined (__linux__)
+ #include <X11/Xlib.h>
+#endif
+
 FakeHost* FakeHost::current = nullptr;
+int FakeHost::xErrors = 0;
 
 namespace
 {
@@ -197,7 +202,19 @@ FakeHost::~FakeHost()
 {
     if (globalRefcon != nullptr && deathHook != nullptr)
         death();
+   #if defined (__linux__)
+    if (previousXErrorHandler != nullptr)
+        XSetErrorHandler ((XErrorHandler) previousXErrorHandler);
+   #endif
     current = nullptr;
+}
+
+void FakeHost::countXErrors()
+{
+    xErrors = 0;
+   #if defined (__linux__)
+    previousXErrorHandler = (void*) XSetErrorHandler ([] (Display*, XErrorEvent*) { ++FakeHost::xErrors; return 0; });
+   #endif
 }
 
 int FakeHost::heldTotal() const
@@ -245,7 +262,7 @@ HostErr FakeHost::idle()
 HostErr FakeHost::createPanel (void* container, HostRefcon& panelRefcon)
 {
     HostPanelFunctions functions {};
-    return createPanelHook (createPanelRefcon, nullptr, container, nullptr, &functions, &panelRefcon);
+    return createPanelHook (globalRefcon, createPanelRefcon, container, nullptr, &functions, &panelRefcon);
 }
 
 HostErr FakeHost::death()

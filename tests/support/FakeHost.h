@@ -49,6 +49,7 @@ struct FakeHost
 
     SPBasicSuite basic;
     HostRefcon globalRefcon = nullptr;
+    void* previousXErrorHandler = nullptr;
 
     // Host actions.
     HostErr load (int major = 114, int minor = 0);
@@ -57,6 +58,11 @@ struct FakeHost
     HostErr idle();
     HostErr createPanel (void* container, HostRefcon& panelRefcon);
     HostErr death();
+
+    // Linux: the host's X error handler counts the errors that reach it
+    // (Xlib's default handler would end the process) until the host goes.
+    void countXErrors();
+    static int xErrors;
 
     static FakeHost* current;
 };

@@ -18,9 +18,11 @@ protected:
         tree.setSize (300, 400);
     }
 
+    // Also runs when a derived fixture skipped before this SetUp.
     void TearDown() override
     {
-        *juColors::instance()->prefs = *savedPrefs;
+        if (savedPrefs != nullptr)
+            *juColors::instance()->prefs = *savedPrefs;
     }
 
     // Replaces the tree with the stored form given, e.g.

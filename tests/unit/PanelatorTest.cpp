@@ -132,6 +132,77 @@ TEST (DeathHook, ReleasesEverySuite)
     EXPECT_FALSE (MyClass::exists());
 }
 
+// Calls every hook the host holds with the given global reference, as a host
+// that keeps them would; each must do nothing and report no error.
+static void expectHooksDoNothing (FakeHost& host, HostRefcon globalRefcon)
+{
+    host.globalRefcon = globalRefcon;
+    const auto menuBefore = host.menu.size();
+    const int togglesBefore = host.toggles;
+
+    for (auto& entry : host.commandHooks)
+    {
+        int32_t handled = 0;
+        EXPECT_EQ (entry.hook (globalRefcon, entry.refcon, entry.command, entry.priority, 0, &handled), kHostErrNone);
+        EXPECT_EQ (handled, 0);
+    }
+    if (host.updateMenuHook != nullptr)
+        EXPECT_EQ (host.updateMenu(), kHostErrNone);
+    if (host.idleHook != nullptr)
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ (host.idle(), kHostErrNone);
+    if (host.createPanelHook != nullptr)
+    {
+        HostRefcon panel = nullptr;
+        EXPECT_EQ (host.createPanel (nullptr, panel), kHostErrNone);
+        EXPECT_EQ (panel, nullptr);
+    }
+    if (host.deathHook != nullptr)
+        EXPECT_EQ (host.death(), kHostErrNone);
+
+    EXPECT_EQ (host.toggles, togglesBefore);
+    EXPECT_EQ (host.menu.size(), menuBefore);
+    for (auto& command : host.menu)
+        EXPECT_FALSE (command.enabled || command.checked) << command.name;
+    EXPECT_FALSE (MyClass::exists()) << "no plug-in state was made again";
+    EXPECT_EQ (host.heldTotal(), 0);
+    host.globalRefcon = nullptr;
+}
+
+TEST (Hooks, AfterAFailedStartTheKeptHooksDoNothing)
+{
+    // Each registration that can fail after others have succeeded.
+    for (const char* failing : { "RegisterUpdateMenuHook", "RegisterCreatePanelHook", "RegisterIdleHook",
+                                 "RegisterDeathHook" })
+    {
+        SCOPED_TRACE (failing);
+        FakeHost host;
+        host.failing[failing] = 9;
+        ASSERT_EQ (host.load(), 9);
+        ASSERT_FALSE (host.commandHooks.empty()) << "the host kept the hooks registered before the failure";
+        expectHooksDoNothing (host, nullptr);
+    }
+}
+
+TEST (Hooks, LateCallsAfterTheDeathHookDoNothing)
+{
+    FakeHost host;
+    ASSERT_EQ (host.load(), kHostErrNone);
+    const auto freed = host.globalRefcon;
+    ASSERT_EQ (host.death(), kHostErrNone);
+
+    // The reference the death hook freed, handed back once more to every hook.
+    for (auto& command : host.menu)
+        command.enabled = command.checked = false;
+    expectHooksDoNothing (host, freed);
+
+    // The plug-in starts again normally afterwards.
+    ASSERT_EQ (host.load(), kHostErrNone);
+    int32_t handled = 0;
+    EXPECT_EQ (host.choose (host.menu.back().id, handled), kHostErrNone);
+    EXPECT_EQ (handled, 1);
+}
+
 TEST (Panels, IdleMessageGoesOutOnceAndOnlyAfterTheFirstPanel)
 {
     X11Window container (500, 400);
@@ -202,6 +273,35 @@ TEST (Panels, TheFormAlwaysFillsItsContainer)
         pump (10);
     }
     EXPECT_EQ (form->getBounds(), juce::Rectangle<int> (0, 0, 730, 520));
+}
+
+TEST (Panels, AContainerDestroyedFirstSendsNoXErrorToTheHost)
+{
+    auto container = std::make_unique<X11Window> (500, 400);
+    if (! container->available())
+        GTEST_SKIP() << "needs an X display";
+
+    FakeHost host;
+    host.countXErrors();
+    ASSERT_EQ (host.load(), kHostErrNone);
+    HostRefcon panel = nullptr;
+    ASSERT_EQ (host.createPanel (container->handle(), panel), kHostErrNone);
+    auto* form = panelatorOf (host).currentPanel->mainForm();
+    for (int i = 0; i < 5; ++i)
+        host.idle();
+
+    // The host tears its window down first and tells the plug-in later; in
+    // between, the panel keeps getting idle calls and repaints. Only the
+    // host's calls run the module's code here.
+    container.reset();
+    for (int i = 0; i < 10; ++i)
+    {
+        form->repaint();
+        host.idle();
+        juce::Thread::sleep (5);
+    }
+    EXPECT_EQ (host.death(), kHostErrNone);
+    EXPECT_EQ (FakeHost::xErrors, 0) << "X errors of the module's connections reached the host's handler";
 }
 
 TEST (Panels, MissingApplicationSuiteFailsTheCreationWith13)

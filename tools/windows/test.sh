@@ -5,7 +5,8 @@
 # tests/windows/*.js. Wine gets a prefix and a home of its own under
 # build-win/wine; each scenario starts without preferences. Ends with the
 # line "N passed, N failed" (tests of all scenarios); exits non-zero when a
-# test failed or a run crashed or hung.
+# test failed or a run crashed or hung. With scenario files as arguments, runs
+# only those.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
@@ -28,6 +29,8 @@ mkdir -p "$work/home" "$logs"
 
 shared_scenarios=(tests/scenarios/glyphary_panel.js)
 scenarios=("${shared_scenarios[@]}" tests/windows/*.js)
+# Scenario files given as arguments run instead of the whole list.
+[ $# -gt 0 ] && scenarios=("$@")
 
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" HOME=$work/home
 unset WINELOADERNOEXEC
@@ -70,7 +73,8 @@ failed=0
 for js in "${scenarios[@]}"; do
   name=$(basename "$js" .js)
   log=$logs/$name.log
-  rm -rf "$HOME/Documents/Glyphary"
+  # Wine's documents folder is the home itself when it has no Documents folder.
+  rm -rf "$HOME/Documents/Glyphary" "$HOME/Glyphary"
   echo "windows: hostsim.exe --scenario $js"
   timeout -k 5 120 wine "$hostsim" --scenario "$(winpath "$js")" "$(winpath "$module")" >"$log" 2>&1
   status=$?
