@@ -434,7 +434,14 @@ void MainFWC::optionChosen (int choice)
     }
     else if (choice == OptBtn::aboutId)
     {
-        About::openDialog();
+        // The dialog runs a modal loop: never inside this change callback,
+        // whose broadcaster (and this form) may be deleted while the dialog
+        // is up.
+        juce::MessageManager::callAsync ([form = juce::Component::SafePointer<MainFWC> (this)]
+        {
+            if (form != nullptr)
+                About::openDialog();
+        });
     }
 }
 
@@ -500,7 +507,8 @@ void MainFWC::showAddToMenu()
     const auto mouse = juce::Desktop::getMousePosition();
     const int choice = ModalPresenter::current().showMenu (menu, juce::Rectangle<int> (mouse.x, mouse.y, 1, 1));
 
-    if (safeThis == nullptr || choice == 0 || root == nullptr)
+    // The menu's modal loop may have rebuilt the tree: its folders are gone then.
+    if (safeThis == nullptr || choice == 0 || root == nullptr || favouritesTree.getRootItem() != root)
         return;
 
     auto* target = choice == favouritesMenuId ? root : root->getSubItem (choice - firstFolderMenuId);

@@ -395,6 +395,40 @@ TEST_F (MainFWCTest, OptionsMenuChoicesSetTheirOwnFlagOnly)
     EXPECT_EQ (presenter.dialogTitle, "About Glyphary");
 }
 
+TEST_F (MainFWCTest, TheAboutBoxOpensAfterTheOptionsMessageAndMayOutliveTheForm)
+{
+    ScriptedPresenter presenter;
+
+    // The options button's message opens no modal loop while it is handled:
+    // the dialog comes from a message of its own.
+    panel.optionsButton.choice = OptBtn::aboutId;
+    panel.changeListenerCallback (&panel.optionsButton);
+    EXPECT_EQ (presenter.dialogsRun, 0);
+    deliverMessages();
+    EXPECT_EQ (presenter.dialogsRun, 1);
+
+    // A form deleted while its About box is up (panel replaced, host
+    // quitting): the broadcaster has finished with its listeners by then
+    // (under valgrind a modal loop inside the callback shows reads of the
+    // freed button's listener list).
+    auto form = std::make_unique<MainFWC>();
+    juce::Component::SafePointer<MainFWC> watched (form.get());
+    presenter.whileDialogOpen = [&form] (juce::Component*) { form.reset(); };
+    presenter.menuAnswer = OptBtn::aboutId;
+    form->optionsButton.mouseDown (mouseAt (form->optionsButton, { 5, 5 }));
+    deliverMessages();
+    EXPECT_EQ (presenter.dialogsRun, 2);
+    EXPECT_EQ (watched, nullptr);
+
+    // A form gone before the posted message arrives opens nothing.
+    auto early = std::make_unique<MainFWC>();
+    early->optionsButton.choice = OptBtn::aboutId;
+    early->changeListenerCallback (&early->optionsButton);
+    early.reset();
+    deliverMessages();
+    EXPECT_EQ (presenter.dialogsRun, 2);
+}
+
 //==============================================================================
 TEST_F (MainFWCTest, RefreshBuildsOneCaptionRecordPerFamilyAndLeavesTheModel)
 {
