@@ -303,7 +303,9 @@ void MyTree::forgetOpenCloseButtonUnderMouse()
     // a folder closing, a rebuild). The next mouse move would then write into
     // the freed component. So the view is told the mouse is elsewhere right
     // after each move has been handled (the buttons look the same either way):
-    // it never holds that pointer between two events.
+    // it never holds that pointer between two events. (It is set on moves,
+    // exits, presses and releases; the tree, a listener of the viewport,
+    // hears each of them after the view.)
     auto* content = getViewport()->getViewedComponent();
 
     if (content == nullptr)
@@ -355,6 +357,9 @@ void MyTree::mouseExit (const juce::MouseEvent&)
 
 void MyTree::mouseDown (const juce::MouseEvent& e)
 {
+    // Presses and releases update the view's button under the mouse as well.
+    forgetOpenCloseButtonUnderMouse();
+
     if (! e.mods.isPopupMenu() || menuOpen != 0 || editing)
         return;
 
@@ -418,6 +423,11 @@ void MyTree::menuItemChosenCallback (int result)
     }
 
     menuOpen = 0;
+}
+
+void MyTree::mouseUp (const juce::MouseEvent&)
+{
+    forgetOpenCloseButtonUnderMouse();
 }
 
 void MyTree::paint (juce::Graphics& g)

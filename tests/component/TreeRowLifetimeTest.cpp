@@ -40,9 +40,9 @@ protected:
 
     // The mouse as the window gets it: through the peer, so that the view and
     // the tree's own listener both see it, in JUCE's order.
-    void moveMouseTo (juce::Point<float> p)
+    void moveMouseTo (juce::Point<float> p, juce::ModifierKeys buttons = {})
     {
-        tree.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, p, {},
+        tree.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, p, buttons,
                                           juce::MouseInputSource::defaultPressure,
                                           juce::MouseInputSource::defaultOrientation,
                                           juce::Time::currentTimeMillis());
@@ -52,8 +52,10 @@ protected:
     // The middle of a folder's open/close button, in the tree's coordinates.
     juce::Point<float> triangleOf (const juce::String& path)
     {
+        // (The area of an item spans its open sub-items too.)
         const auto area = item (path).getItemPosition (true);
-        return { (float) (area.getX() - tree.getIndentSize() / 2), (float) area.getCentreY() };
+        return { (float) (area.getX() - tree.getIndentSize() / 2),
+                 (float) area.getY() + (float) item (path).getItemHeight() / 2.0f };
     }
 
     juce::Component* rowOf (const juce::String& path) { return tree.getItemComponent (&item (path)); }
@@ -104,9 +106,18 @@ TEST_F (TreeRowLifetime, ARowLeavingTheViewUnderThePointerLeavesTheTreeWorking)
 
         juce::Component::SafePointer<juce::Component> row (rowOf (c.folder));
         ASSERT_NE (row, nullptr);
+        // The pointer comes to rest on the triangle, clicks it twice (closed
+        // and open again) and stays.
         const auto pointer = triangleOf (c.folder);
         moveMouseTo (pointer.translated (0, 2));
         moveMouseTo (pointer);
+        for (int i = 0; i < 2; ++i)
+        {
+            moveMouseTo (pointer, juce::ModifierKeys::leftButtonModifier);
+            moveMouseTo (pointer);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (400);   // no double-click
+        }
+        ASSERT_TRUE (item (c.folder).isOpen());
 
         c.takeRowAway (tree);
         layOut();

@@ -5,9 +5,14 @@
 // panel shows. The follow-up run does the work.
 
 var prefsFile = host.userDocuments() + '/Glyphary/glyphary.dat';
-var seed = host.environment('JUCE_FONT_PATH').split(';')[0] + '/../../scenarios/seeds/many_favourites.dat';
+// The fixture fonts' folder is on the font path (CTest puts it there).
+var fixtureFonts = host.environment('JUCE_FONT_PATH').split(';').filter(function (p) {
+    return /fixtures\/fonts\/?$/.test(p);
+})[0];
+var seed = fixtureFonts + '/../../scenarios/seeds/many_favourites.dat';
 
 test('the seeded preferences are in place for the next start', function () {
+    assert(fixtureFonts !== undefined, 'JUCE_FONT_PATH names tests/fixtures/fonts');
     assert(host.readText(prefsFile) === undefined, 'a new documents folder');
     assert(host.copyFile(seed, prefsFile), 'copied from ' + seed);
     host.quit();

@@ -78,22 +78,20 @@ test('End and Page Down move the row under a resting pointer out of view; the ne
 test('afterwards the menu still opens and a rename takes the typed name', function () {
     host.key('Home');
     host.pump(300);
-    host.click('Glyphary', 150, centre(1), { button: 'right', async: true });   // on "Beta" or a font row
-    host.pump(100);
-    menuKeys(['Up', 'Return']);   // "Rename" on a folder row
+    host.click('Glyphary', 150, centre(0), { button: 'right', async: true });   // folders sort first
+    menuKeys(['Up', 'Return']);   // "Rename"
     host.pump(300);
     host.type('Picks');
     host.key('Return');
     var text = saved();
-    assert(/name="Picks"/.test(text) || /name="Picks"/.test(saved()), 'renamed: ' + text.substring(0, 300));
+    assert(/name="Picks"/.test(text), 'renamed: ' + text.substring(0, 300));
 });
 
 test('a rename whose row is wheeled out of view ends keeping the typed text', function () {
     var before = applied();
     host.key('Home');
     host.pump(300);
-    var row = /name="Alpha"[^>]*\/>/.test(saved()) ? 0 : 0;
-    host.click('Glyphary', 150, centre(row), { button: 'right', async: true });
+    host.click('Glyphary', 150, centre(0), { button: 'right', async: true });
     menuKeys(['Up', 'Return']);   // "Rename"
     host.pump(300);
     host.type('Tenor');
@@ -122,5 +120,5 @@ test('the About box opened from the options menu, then the panel rebuilt and the
     host.pump(600);
     assert(glyphary().container !== 0, 'a new container');
     host.quit();
-    assert(host.modules()[0].loaded === false || host.modules()[0].loaded === true, 'the host is still checking');
+    assert(/name="Tenor"/.test(host.readText(prefsFile)), 'the favourites were saved on quitting');
 });

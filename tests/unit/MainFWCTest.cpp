@@ -408,17 +408,28 @@ TEST_F (MainFWCTest, TheAboutBoxOpensAfterTheOptionsMessageAndMayOutliveTheForm)
     EXPECT_EQ (presenter.dialogsRun, 1);
 
     // A form deleted while its About box is up (panel replaced, host
-    // quitting): the broadcaster has finished with its listeners by then
-    // (under valgrind a modal loop inside the callback shows reads of the
-    // freed button's listener list).
+    // quitting): the broadcaster must have finished with its listeners by
+    // then. The button has a listener that comes after the form, so a modal
+    // loop inside the callback would go on through the freed button's list
+    // (valgrind shows it).
+    struct Listener : juce::ChangeListener
+    {
+        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++calls; }
+        int calls = 0;
+    } otherListener;
+
     auto form = std::make_unique<MainFWC>();
     juce::Component::SafePointer<MainFWC> watched (form.get());
+    form->optionsButton.removeChangeListener (form.get());
+    form->optionsButton.addChangeListener (&otherListener);
+    form->optionsButton.addChangeListener (form.get());
     presenter.whileDialogOpen = [&form] (juce::Component*) { form.reset(); };
     presenter.menuAnswer = OptBtn::aboutId;
     form->optionsButton.mouseDown (mouseAt (form->optionsButton, { 5, 5 }));
     deliverMessages();
     EXPECT_EQ (presenter.dialogsRun, 2);
     EXPECT_EQ (watched, nullptr);
+    EXPECT_EQ (otherListener.calls, 1);
 
     // A form gone before the posted message arrives opens nothing.
     auto early = std::make_unique<MainFWC>();
