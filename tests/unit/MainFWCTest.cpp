@@ -559,6 +559,31 @@ TEST_F (MainFWCTest, AddToMenuOffersTopLevelFoldersAndCopiesTheSelectedRows)
     EXPECT_EQ (root->getNumSubItems(), 5);
 }
 
+TEST_F (MainFWCTest, AddToMenuChoiceIsDroppedWhenTheTreeWasRebuiltMeanwhile)
+{
+    useCatalogue ({ "Arial", "Bar" });
+    panel.favouritesTree.getRootItem()->addSubItem (new CuItem (true, "Scripts"));
+    panel.listBox.selectRow (0);
+
+    // The tree is rebuilt while the menu is up (its old root and folders are
+    // deleted); the chosen folder belongs to the old tree.
+    ScriptedPresenter presenter;
+    presenter.menuAnswer = 3;
+    presenter.whileMenuOpen = [this]
+    {
+        auto fresh = CuItem::makeRoot();
+        fresh->addSubItem (new CuItem (true, "Other"));
+        panel.favouritesTree.setRoot (std::move (fresh));
+    };
+    panel.listBox.getModel()->listBoxItemClicked (0, mouseAt (panel.listBox, { 10, 10 }, juce::ModifierKeys::rightButtonModifier));
+    deliverMessages();
+
+    ASSERT_EQ (presenter.menusShown, 1);
+    auto* root = panel.favouritesTree.getRootItem();
+    ASSERT_EQ (root->getNumSubItems(), 1);
+    EXPECT_EQ (root->getSubItem (0)->getNumSubItems(), 0) << "nothing copied into the new tree";
+}
+
 TEST_F (MainFWCTest, TypingALetterScrollsItsFirstFamilyToTheTop)
 {
     useCatalogue (hundredNames());
