@@ -52,6 +52,8 @@ test('the seeded favourites show, the first folder with its triangle', function 
     assert(/name="Font 39"/.test(saved()), 'the seed was read and kept');
 });
 
+// A freed row written to need not crash: CTest's memcheck_scenario_glyphary_tree_rows
+// runs this file under valgrind, which fails on it.
 test('End and Page Down move the row under a resting pointer out of view; the next moves are safe', function () {
     var before = applied();
     host.click('Glyphary', 150, centre(4));          // selects a font, the tree has the keys
@@ -109,6 +111,9 @@ test('a rename whose row is wheeled out of view ends keeping the typed text', fu
     assert(applied() === before, 'no font applied');
 });
 
+// While the plug-in's dialog runs its modal loop the host's loop (and this
+// script) stand still, so nothing here can replace the panel during it; the
+// form deleted under the dialog is a unit test (MainFWCTest).
 test('the About box opened from the options menu, then the panel rebuilt and the host quitting', function () {
     host.click('Glyphary', OPTIONS_BUTTON[0], OPTIONS_BUTTON[1], { async: true });
     host.key('Up', { async: true, delay: 700 });
