@@ -30,9 +30,7 @@ protected:
                 xml << "<Node type='0' name='" << folder << i << "'/>";
             xml << "</Node>";
         }
-        build (xml);
-        item ("A/Inner").setOpen (true);
-
+        treeXml = xml;
         tree.addToDesktop (0);
         tree.setVisible (true);
         layOut();
@@ -59,6 +57,8 @@ protected:
     }
 
     juce::Component* rowOf (const juce::String& path) { return tree.getItemComponent (&item (path)); }
+
+    juce::String treeXml;
 };
 
 TEST_F (TreeRowLifetime, ARowLeavingTheViewUnderThePointerLeavesTheTreeWorking)
@@ -85,13 +85,23 @@ TEST_F (TreeRowLifetime, ARowLeavingTheViewUnderThePointerLeavesTheTreeWorking)
               auto copy = CuItem::fromXml (*CuItem::toXml (*t.getRootItem()));
               t.setRoot (std::move (copy));
           } },
+        { "rename elsewhere", "A", [] (MyTree& t)
+          {
+              if (auto* folder = dynamic_cast<CuItem*> (t.getRootItem()->getSubItem (2)))
+                  folder->openEditor();
+          } },
+        { "parent deleted", "A/Inner", [] (MyTree& t)
+          {
+              t.getRootItem()->getSubItem (0)->setSelected (true, true);
+              t.deleteSelectedItems();
+          } },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
         tree.setSize (300, 400);
-        item ("A").setOpen (true);
+        build (treeXml);
         item ("A/Inner").setOpen (true);
         tree.getViewport()->setViewPosition (0, 0);
         item ("A").setSelected (true, true);
@@ -133,6 +143,7 @@ TEST_F (TreeRowLifetime, ARowLeavingTheViewUnderThePointerLeavesTheTreeWorking)
         EXPECT_GT (tree.hoverY + tree.hoverHeight, 14);
 
         // And the tree still takes a rename.
+        tree.finishRenaming();
         auto& folder = item ("C");
         folder.openEditor();
         tree.scrollToKeepItemVisible (&folder);
