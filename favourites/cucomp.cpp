@@ -29,7 +29,12 @@ CuComp::~CuComp()
     stopTimer();
 
     if (editor != nullptr)
+    {
+        if (onDeleted != nullptr)
+            onDeleted (editor->getText());
+
         editor->setLookAndFeel (nullptr);
+    }
 }
 
 juce::Rectangle<int> CuComp::editorBounds (int width, int height, int isTop)

@@ -25,6 +25,12 @@ public:
     juColors* colours = nullptr;
     bool focusTaken = false;
 
+    // Called with the editor's text when this component is deleted, whatever
+    // the reason (the view drops the row component of a row that leaves the
+    // visible area). It runs while the view updates its rows: it must not
+    // change the tree's rows itself.
+    std::function<void (const juce::String& typedText)> onDeleted;
+
     // Where the editor sits inside a row of the given size.
     static juce::Rectangle<int> editorBounds (int width, int height, int isTop);
 

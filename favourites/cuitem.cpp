@@ -204,6 +204,12 @@ std::unique_ptr<juce::Component> CuItem::createItemComponent()
 
     auto component = std::make_unique<CuComp> (name, width, getItemHeight(), isTop);
     component->editor->addListener (this);
+    component->onDeleted = [item = SafePointer<CuItem> (this)] (const juce::String& typedText)
+    {
+        if (item != nullptr)
+            if (auto* tree = item->getTree())
+                tree->renameEditorDeleted (*item, typedText);
+    };
     component->setVisible (true);
     return component;
 }

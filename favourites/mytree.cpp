@@ -233,9 +233,24 @@ void MyTree::discardRowComponent (CuItem& item)
     // The view drops the row components of items it no longer shows and
     // creates components for rows that have none, both at once when the root
     // changes: taking the root away and back gives every row a fresh one.
+    // On the way the view may show the top rows for a moment: an editor made
+    // and dropped then is no rename ending.
+    const juce::ScopedValueSetter<bool> replacing (replacingRows, true);
     setRootItem (nullptr);
     setRootItem (root);
     getViewport()->setViewPosition (viewPosition);
+
+    if (item.editState == 1 && getItemComponent (&item) == nullptr)
+    {
+        scrollToKeepItemVisible (&item);
+
+        if (getItemComponent (&item) == nullptr)
+        {
+            item.editState = 0;
+            editing = false;
+            return;
+        }
+    }
 
     if (oldRow == nullptr || oldRow.getComponent() != getItemComponent (&item))
         return;
@@ -254,11 +269,44 @@ void MyTree::discardRowComponent (CuItem& item)
     });
 }
 
+void MyTree::renameEditorDeleted (CuItem& item, const juce::String& typedText)
+{
+    // Ending a rename sets editState to 0 before its editor goes.
+    if (item.editState == 0 || replacingRows)
+        return;
+
+    // The view is in the middle of updating its rows: take the text and leave
+    // editing now, sort and save once it is done.
+    item.name = typedText;
+    item.editState = 0;
+    editing = false;
+
+    juce::MessageManager::callAsync ([tree = SafePointer<MyTree> (this), safeItem = SafePointer<CuItem> (&item)]
+    {
+        if (tree == nullptr || safeItem == nullptr || safeItem->getOwnerView() != tree.getComponent())
+            return;
+
+        if (auto* parent = safeItem->getParentItem())
+            CuItem::sortChildrenOf (*parent);
+
+        safeItem->treeHasChanged();
+        tree->pendingNames.clear();
+        tree->moveList.clear();
+        tree->saveTree();
+    });
+}
+
 void MyTree::forgetOpenCloseButtonUnderMouse()
 {
-    // The view remembers the row whose open/close button is under the mouse
-    // and only forgets it when the row is deleted with its item: tell it the
-    // mouse is elsewhere before rows go.
+    // The view remembers the row component whose open/close button is under
+    // the mouse and forgets it only when the row's item is deleted, not when
+    // the row component goes because the row left the visible area (scrolling,
+    // a folder closing, a rebuild). The next mouse move would then write into
+    // the freed component. So the view is told the mouse is elsewhere right
+    // after each move has been handled (the buttons look the same either way):
+    // it never holds that pointer between two events. (It is set on moves,
+    // exits, presses and releases; the tree, a listener of the viewport,
+    // hears each of them after the view.)
     auto* content = getViewport()->getViewedComponent();
 
     if (content == nullptr)
@@ -296,17 +344,23 @@ void MyTree::trackHover (const juce::MouseEvent& e)
 
 void MyTree::mouseMove (const juce::MouseEvent& e)
 {
+    // The view has handled this move already (listeners come after it).
+    forgetOpenCloseButtonUnderMouse();
     trackHover (e);
 }
 
 void MyTree::mouseExit (const juce::MouseEvent&)
 {
+    forgetOpenCloseButtonUnderMouse();
     hovering = 0;
     repaint();
 }
 
 void MyTree::mouseDown (const juce::MouseEvent& e)
 {
+    // Presses and releases update the view's button under the mouse as well.
+    forgetOpenCloseButtonUnderMouse();
+
     if (! e.mods.isPopupMenu() || menuOpen != 0 || editing)
         return;
 
@@ -370,6 +424,11 @@ void MyTree::menuItemChosenCallback (int result)
     }
 
     menuOpen = 0;
+}
+
+void MyTree::mouseUp (const juce::MouseEvent&)
+{
+    forgetOpenCloseButtonUnderMouse();
 }
 
 void MyTree::paint (juce::Graphics& g)

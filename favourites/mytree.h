@@ -34,6 +34,7 @@ public:
     void mouseMove (const juce::MouseEvent&) override;
     void mouseExit (const juce::MouseEvent&) override;
     void mouseDown (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
 
     bool isInterestedInFileDrag (const juce::StringArray& files) override;
@@ -72,8 +73,14 @@ public:
     // Ends a rename in progress, if any, keeping the typed text.
     void finishRenaming();
 
+    // The view deleted the row component holding an item's rename editor.
+    // A rename still open (the row left the visible area) ends keeping the
+    // typed text; a finished one has nothing left to do.
+    void renameEditorDeleted (CuItem& item, const juce::String& typedText);
+
     // Drops an item's row component so that the view asks the item for a
-    // fresh one (createItemComponent) at once.
+    // fresh one (createItemComponent) at once. A rename asked for a row out
+    // of view scrolls the row into view, or ends when its folder is closed.
     void discardRowComponent (CuItem& item);
 
     // The name AddNewItem gives a folder among these top-level folder names.
@@ -101,6 +108,8 @@ private:
     void trackHover (const juce::MouseEvent&);
     juce::TreeViewItem* dropTargetAt (juce::Point<int> positionInTree, bool rootWhenNone);
     void forgetOpenCloseButtonUnderMouse();
+
+    bool replacingRows = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MyTree)
 };

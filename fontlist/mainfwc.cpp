@@ -8,6 +8,8 @@
 #include "ui/jucolors.h"
 #include "ui/modalpresenter.h"
 
+#include <map>
+
 namespace
 {
 constexpr int favouritesMenuId = 1;
@@ -468,7 +470,14 @@ void MainFWC::optionChosen (int choice)
     }
     else if (choice == OptBtn::aboutId)
     {
-        About::openDialog();
+        // The dialog runs a modal loop: never inside this change callback,
+        // whose broadcaster (and this form) may be deleted while the dialog
+        // is up.
+        juce::MessageManager::callAsync ([form = juce::Component::SafePointer<MainFWC> (this)]
+        {
+            if (form != nullptr)
+                About::openDialog();
+        });
     }
 }
 
@@ -520,26 +529,40 @@ void MainFWC::showAddToMenu()
 {
     auto* root = favouritesTree.getRootItem();
 
+    // The menu's modal loop may rebuild or change the tree: each entry keeps
+    // a safe pointer to its folder (tree items are components here).
+    std::map<int, juce::Component::SafePointer<CuItem>> targets;
+    targets[favouritesMenuId] = dynamic_cast<CuItem*> (root);
+
     juce::PopupMenu menu;
     menu.addSectionHeader ("Add to :");
     menu.addSeparator();
     menu.addItem (favouritesMenuId, "<Favorites>", true, false);
 
     if (root != nullptr)
+    {
         for (int j = 0; j < root->getNumSubItems(); ++j)
+        {
             if (auto* item = root->getSubItem (j); item->mightContainSubItems())
+            {
                 menu.addItem (j + firstFolderMenuId, item->getUniqueName(), true, false, folderIcon);
+                targets[j + firstFolderMenuId] = dynamic_cast<CuItem*> (item);
+            }
+        }
+    }
 
     const juce::Component::SafePointer<MainFWC> safeThis (this);
     const auto mouse = juce::Desktop::getMousePosition();
     const int choice = ModalPresenter::current().showMenu (menu, juce::Rectangle<int> (mouse.x, mouse.y, 1, 1));
 
-    if (safeThis == nullptr || choice == 0 || root == nullptr)
+    if (safeThis == nullptr || choice == 0)
         return;
 
-    auto* target = choice == favouritesMenuId ? root : root->getSubItem (choice - firstFolderMenuId);
-    if (target == nullptr)
+    const auto chosen = targets.find (choice);
+    if (chosen == targets.end() || chosen->second == nullptr || chosen->second->getOwnerView() != &favouritesTree)
         return;
+
+    auto* target = chosen->second.getComponent();
 
     favouritesTree.pendingNames.clear();
     const auto selected = listBox.getSelectedRows();

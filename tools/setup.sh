@@ -12,6 +12,7 @@ packages=(
   duktape-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils xauth
+  valgrind
   python3 python3-fonttools python3-pil
   fonts-dejavu-core
   clang libgnustep-gui-dev

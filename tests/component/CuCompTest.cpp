@@ -1,6 +1,7 @@
 #include "favourites/cucomp.h"
 #include "support/FavouritesFixture.h"
 #include "support/PixelTools.h"
+#include "support/ScriptedPresenter.h"
 
 namespace
 {
@@ -227,6 +228,84 @@ TEST_F (FolderRename, RepeatedRenamesLeaveNoComponentsBehind)
     EXPECT_TRUE (editorsInTree().isEmpty());
     EXPECT_EQ (rowComponents(), rowsBefore);
     EXPECT_EQ (describeTree(), "A() B(x) f");
+}
+
+// The folder "M" first, then forty fonts: the tree scrolls.
+juce::String folderOverManyFonts (const char* extra = "")
+{
+    juce::String xml ("<Node type='1' name='M'/>");
+    for (int i = 0; i < 40; ++i)
+        xml << "<Node type='0' name='font" << juce::String (i).paddedLeft ('0', 2) << "'/>";
+    return xml + extra;
+}
+
+TEST_F (FolderRename, ARenameWhoseRowScrollsOutOfViewEndsWithTheTypedName)
+{
+    build (folderOverManyFonts ("<Node type='1' name='Z'/>"));
+    ScriptedPresenter presenter;
+
+    item ("M").openEditor();
+    auto* editor = item ("M").getRenameEditor();
+    ASSERT_NE (editor, nullptr);
+    editor->setText ("Tenor");
+
+    // Scrolling drops the row component and the editor with it.
+    tree.getViewport()->setViewPosition (0, 600);
+    layOut();
+    EXPECT_TRUE (editorsInTree().isEmpty());
+    EXPECT_FALSE (tree.editing);
+    EXPECT_EQ (item ("Tenor").editState, 0);
+    EXPECT_TRUE (describeTree().startsWith ("Tenor() Z() font00")) << describeTree();
+    EXPECT_EQ (describeSaved(), describeTree());
+
+    // Another row selected, then the tree's own use goes on: the menu opens
+    // and Return applies the selected font.
+    item ("font30").setSelected (true, true);
+    deliverMessages();
+    EXPECT_FALSE (tree.editing);
+    tree.mouseDown (mouseAt (tree, { 100.0f, 10.0f }, juce::ModifierKeys::rightButtonModifier));
+    deliverMessages();
+    EXPECT_EQ (presenter.menusShown, 1);
+    EXPECT_TRUE (tree.keyPressed (juce::KeyPress (juce::KeyPress::returnKey), &tree));
+    EXPECT_TRUE (tree.applyRequested);
+
+    // Back in view, the row is a plain row with the new name.
+    tree.getViewport()->setViewPosition (0, 0);
+    layOut();
+    EXPECT_TRUE (editorsInTree().isEmpty());
+    EXPECT_EQ (item ("Tenor").name, "Tenor");
+}
+
+TEST_F (FolderRename, ARenameAskedForARowOutOfViewShowsItsRowOrEndsAtOnce)
+{
+    build (folderOverManyFonts ("<Node type='1' name='P'><Node type='1' name='Q'/></Node>"));
+    item ("P").setOpen (false);
+    layOut();
+
+    // Return on a selected folder scrolled out of view: the row comes back
+    // into view with its editor.
+    item ("M").setSelected (true, true);
+    tree.getViewport()->setViewPosition (0, 600);
+    layOut();
+    EXPECT_TRUE (tree.keyPressed (juce::KeyPress (juce::KeyPress::returnKey), &tree));
+    layOut();
+    auto* editor = item ("M").getRenameEditor();
+    ASSERT_NE (editor, nullptr);
+    EXPECT_EQ (tree.getViewport()->getViewPositionY(), 0);
+    editor->setText ("Bass");
+    item ("font20").setSelected (true, true);
+    deliverMessages();
+    EXPECT_FALSE (tree.editing);
+    EXPECT_EQ (item ("Bass").editState, 0);
+
+    // A folder inside a closed folder has no row to rename in.
+    item ("P/Q").openEditor();
+    layOut();
+    EXPECT_FALSE (tree.editing);
+    EXPECT_EQ (item ("P/Q").editState, 0);
+    item ("font21").setSelected (true, true);
+    deliverMessages();
+    EXPECT_FALSE (tree.editing);
 }
 
 TEST_F (FolderRename, TheEditorTakesTheTreesColours)

@@ -90,13 +90,21 @@ run_one() {
     done
 
     echo "run-scenario: hostsim --scenario $file ${extra[*]} ${modules[*]}"
-    timeout -k 5 100 "$hostsim" --scenario "$file" "${extra[@]}" "${modules[@]}" >"$workdir/output" 2>&1
+    # HOSTSIM_WRAPPER runs hostsim under another program, e.g.
+    # "valgrind -q --error-exitcode=99 --leak-check=no" (which needs more time).
+    local wrapper=()
+    local limit=100
+    if [ -n "${HOSTSIM_WRAPPER:-}" ]; then
+        read -r -a wrapper <<<"$HOSTSIM_WRAPPER"
+        limit=400
+    fi
+    timeout -k 5 "$limit" "${wrapper[@]}" "$hostsim" --scenario "$file" "${extra[@]}" "${modules[@]}" >"$workdir/output" 2>&1
     local status=$?
     cat "$workdir/output"
 
     local failed=0
     if [ $status -eq 124 ] || [ $status -eq 137 ]; then
-        echo "run-scenario: hostsim did not finish within 100 s"
+        echo "run-scenario: hostsim did not finish within $limit s"
         failed=1
     elif [ $status -gt 128 ]; then
         echo "run-scenario: hostsim died from signal $((status - 128))"

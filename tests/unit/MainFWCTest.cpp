@@ -493,6 +493,51 @@ TEST_F (MainFWCTest, OptionsMenuChoicesSetTheirOwnFlagOnly)
     EXPECT_EQ (presenter.dialogTitle, "About Glyphary");
 }
 
+TEST_F (MainFWCTest, TheAboutBoxOpensAfterTheOptionsMessageAndMayOutliveTheForm)
+{
+    ScriptedPresenter presenter;
+
+    // The options button's message opens no modal loop while it is handled:
+    // the dialog comes from a message of its own.
+    panel.optionsButton.choice = OptBtn::aboutId;
+    panel.changeListenerCallback (&panel.optionsButton);
+    EXPECT_EQ (presenter.dialogsRun, 0);
+    deliverMessages();
+    EXPECT_EQ (presenter.dialogsRun, 1);
+
+    // A form deleted while its About box is up (panel replaced, host
+    // quitting): the broadcaster must have finished with its listeners by
+    // then. The button has a listener that comes after the form, so a modal
+    // loop inside the callback would go on through the freed button's list
+    // (valgrind shows it).
+    struct Listener : juce::ChangeListener
+    {
+        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++calls; }
+        int calls = 0;
+    } otherListener;
+
+    auto form = std::make_unique<MainFWC>();
+    juce::Component::SafePointer<MainFWC> watched (form.get());
+    form->optionsButton.removeChangeListener (form.get());
+    form->optionsButton.addChangeListener (&otherListener);
+    form->optionsButton.addChangeListener (form.get());
+    presenter.whileDialogOpen = [&form] (juce::Component*) { form.reset(); };
+    presenter.menuAnswer = OptBtn::aboutId;
+    form->optionsButton.mouseDown (mouseAt (form->optionsButton, { 5, 5 }));
+    deliverMessages();
+    EXPECT_EQ (presenter.dialogsRun, 2);
+    EXPECT_EQ (watched, nullptr);
+    EXPECT_EQ (otherListener.calls, 1);
+
+    // A form gone before the posted message arrives opens nothing.
+    auto early = std::make_unique<MainFWC>();
+    early->optionsButton.choice = OptBtn::aboutId;
+    early->changeListenerCallback (&early->optionsButton);
+    early.reset();
+    deliverMessages();
+    EXPECT_EQ (presenter.dialogsRun, 2);
+}
+
 //==============================================================================
 TEST_F (MainFWCTest, RefreshBuildsOneCaptionRecordPerFamilyAndLeavesTheModel)
 {
@@ -610,6 +655,31 @@ TEST_F (MainFWCTest, AddToMenuOffersTopLevelFoldersAndCopiesTheSelectedRows)
     deliverMessages();
     EXPECT_EQ (presenter.menusShown, 3);
     EXPECT_EQ (root->getNumSubItems(), 5);
+}
+
+TEST_F (MainFWCTest, AddToMenuChoiceIsDroppedWhenTheTreeWasRebuiltMeanwhile)
+{
+    useCatalogue ({ "Arial", "Bar" });
+    panel.favouritesTree.getRootItem()->addSubItem (new CuItem (true, "Scripts"));
+    panel.listBox.selectRow (0);
+
+    // The tree is rebuilt while the menu is up (its old root and folders are
+    // deleted); the chosen folder belongs to the old tree.
+    ScriptedPresenter presenter;
+    presenter.menuAnswer = 3;
+    presenter.whileMenuOpen = [this]
+    {
+        auto fresh = CuItem::makeRoot();
+        fresh->addSubItem (new CuItem (true, "Other"));
+        panel.favouritesTree.setRoot (std::move (fresh));
+    };
+    panel.listBox.getModel()->listBoxItemClicked (0, mouseAt (panel.listBox, { 10, 10 }, juce::ModifierKeys::rightButtonModifier));
+    deliverMessages();
+
+    ASSERT_EQ (presenter.menusShown, 1);
+    auto* root = panel.favouritesTree.getRootItem();
+    ASSERT_EQ (root->getNumSubItems(), 1);
+    EXPECT_EQ (root->getSubItem (0)->getNumSubItems(), 0) << "nothing copied into the new tree";
 }
 
 TEST_F (MainFWCTest, TypingALetterScrollsItsFirstFamilyToTheTop)
