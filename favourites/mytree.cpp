@@ -277,7 +277,9 @@ void MyTree::renameEditorDeleted (CuItem& item, const juce::String& typedText)
 
     // The view is in the middle of updating its rows: take the text and leave
     // editing now, sort and save once it is done.
-    item.name = typedText;
+    // As when a rename ends normally, an emptied name keeps the earlier one.
+    if (typedText.trim().isNotEmpty())
+        item.name = typedText;
     item.editState = 0;
     editing = false;
 
