@@ -58,8 +58,27 @@ SuiteTables::Entry* SuiteTables::findEntry (const char* name, int32_t version)
     return nullptr;
 }
 
+juce::StringArray SuiteTables::suiteNames()
+{
+    return { kAEGPPanelSuite, kAEGPCommandSuite, kAEGPRegisterSuite,
+             kPFAppSuite, kAEGPRenderQueueSuite, kAEGPUtilitySuite };
+}
+
+juce::StringArray SuiteTables::callNames()
+{
+    return { "AcquireSuite", "ReleaseSuite",
+             "RegisterCreatePanelHook", "ToggleVisibility", "IsShown",
+             "GetUniqueCommand", "InsertMenuCommand", "EnableCommand", "CheckMarkMenuCommand",
+             "RegisterCommandHook", "RegisterUpdateMenuHook", "RegisterIdleHook", "RegisterDeathHook",
+             "GetAppColour", "GetRenderQueueState",
+             "ExecuteScript", "UpdateFontList", "GetMainWindow" };
+}
+
 HostErr SuiteTables::injectedFailure (const char* call)
 {
+    jassert (callNames().contains (call));
+    if (active == nullptr)
+        return kHostErrNone;
     const auto code = active->failing.getValue (call, {});
     return code.isEmpty() ? kHostErrNone : (HostErr) code.getIntValue();
 }
@@ -72,6 +91,7 @@ HostErr SuiteTables::acquireSuite (const char* name, int32_t version, const void
     if (suite == nullptr)
         return kHostErrBadParameter;
     *suite = nullptr;
+    FAIL_IF_ASKED ("AcquireSuite");
 
     auto* entry = active != nullptr ? active->findEntry (name, version) : nullptr;
     if (entry == nullptr || active->withheld.contains (name))
@@ -85,6 +105,7 @@ HostErr SuiteTables::acquireSuite (const char* name, int32_t version, const void
 
 HostErr SuiteTables::releaseSuite (const char* name, int32_t version)
 {
+    FAIL_IF_ASKED ("ReleaseSuite");
     auto* entry = active != nullptr ? active->findEntry (name, version) : nullptr;
     if (entry == nullptr || entry->held == 0)
     {
@@ -189,6 +210,7 @@ HostErr SuiteTables::registerDeathHook (HostPluginId plugin, HostDeathHook hook,
 //==============================================================================
 HostErr SuiteTables::getAppColour (int32_t colourType, HostAppColour* colour)
 {
+    FAIL_IF_ASKED ("GetAppColour");
     if (colour == nullptr || colourType != kHostAppColourPanelBackground)
         return kHostErrBadParameter;
     *colour = active->app.getPanelColour();
@@ -197,6 +219,7 @@ HostErr SuiteTables::getAppColour (int32_t colourType, HostAppColour* colour)
 
 HostErr SuiteTables::getRenderQueueState (int32_t* state)
 {
+    FAIL_IF_ASKED ("GetRenderQueueState");
     if (state == nullptr)
         return kHostErrBadParameter;
     *state = active->app.getRenderQueueState();
@@ -210,6 +233,7 @@ HostErr SuiteTables::executeScript (HostPluginId plugin, const char* script, int
         *result = nullptr;
     if (errorText != nullptr)
         *errorText = nullptr;
+    FAIL_IF_ASKED ("ExecuteScript");
     if (script == nullptr)
         return kHostErrBadParameter;
 
@@ -224,12 +248,14 @@ HostErr SuiteTables::executeScript (HostPluginId plugin, const char* script, int
 
 HostErr SuiteTables::updateFontList()
 {
+    FAIL_IF_ASKED ("UpdateFontList");
     active->app.countFontListUpdate();
     return kHostErrNone;
 }
 
 HostErr SuiteTables::getMainWindow (void** window)
 {
+    FAIL_IF_ASKED ("GetMainWindow");
     if (window == nullptr)
         return kHostErrBadParameter;
     *window = active->mainWindowId();

@@ -32,6 +32,11 @@ public:
     // The named suite functions return the given error and do nothing else.
     void failCalls (const juce::StringPairArray& nameToError)   { failing = nameToError; }
 
+    // Every suite plug-ins can acquire, and every function --fail-call can
+    // make fail (the basic suite's two included), by name.
+    static juce::StringArray suiteNames();
+    static juce::StringArray callNames();
+
     struct Count
     {
         juce::String name;
