@@ -36,8 +36,12 @@ HostOptions HostOptions::parse (const juce::StringArray& arguments, const juce::
             const auto call = valueAfter (i);
             const auto code = call.fromFirstOccurrenceOf ("=", false, false);
             const auto name = call.upToFirstOccurrenceOf ("=", false, false);
-            if (! call.containsChar ('=') || code.isEmpty() || ! code.containsOnly ("0123456789"))
-                options.error = "--fail-call takes NAME=CODE, not \"" + call + "\"";
+            const auto number = code.fromFirstOccurrenceOf ("@", false, false);
+            const bool numbered = code.containsChar ('@');
+            if (! call.containsChar ('=') || code.isEmpty() || code.startsWithChar ('@')
+                || ! code.upToFirstOccurrenceOf ("@", false, false).containsOnly ("0123456789")
+                || (numbered && (! number.containsOnly ("0123456789") || number.getIntValue() < 1)))
+                options.error = "--fail-call takes NAME=CODE or NAME=CODE@N, not \"" + call + "\"";
             else if (! SuiteTables::callNames().contains (name))
                 options.error = "--fail-call: no host call named \"" + name + "\" (see --list-calls)";
             options.failingCalls.set (name, code);
@@ -76,7 +80,8 @@ juce::String HostOptions::usage()
            "  --scenario FILE.js      run a scenario script, exit 0 when all its tests passed\n"
            "  --api-version MAJOR.MINOR  version handed to the entry points (default 114.0)\n"
            "  --withhold \"SUITE NAME\"  make acquiring that suite fail (repeatable)\n"
-           "  --fail-call NAME=CODE   make that suite function (e.g. RegisterDeathHook) return CODE (repeatable)\n"
+           "  --fail-call NAME=CODE   make that suite function (e.g. RegisterDeathHook) return CODE (repeatable);\n"
+           "                          NAME=CODE@N: only its N-th call\n"
            "  --list-calls            print the suites (\"suite NAME\") and the calls --fail-call takes (\"call NAME\"), exit\n"
            "  --x-errors-fatal        an X error on a connection not the host's ends the process, as Xlib's default handler does\n";
 }

@@ -79,8 +79,13 @@ HostErr SuiteTables::injectedFailure (const char* call)
     jassert (callNames().contains (call));
     if (active == nullptr)
         return kHostErrNone;
-    const auto code = active->failing.getValue (call, {});
-    return code.isEmpty() ? kHostErrNone : (HostErr) code.getIntValue();
+    const int number = ++active->callCounts[call];
+    const auto failure = active->failing.getValue (call, {});
+    if (failure.isEmpty())
+        return kHostErrNone;
+    if (failure.containsChar ('@') && failure.fromFirstOccurrenceOf ("@", false, false).getIntValue() != number)
+        return kHostErrNone;
+    return (HostErr) failure.upToFirstOccurrenceOf ("@", false, false).getIntValue();
 }
 
 #define FAIL_IF_ASKED(call) if (const auto injected = injectedFailure (call)) return injected

@@ -3,7 +3,7 @@
 # failing, as the host itself lists them (hostsim --list-calls), so that a
 # call new to the host is covered at once; each run is the scenario
 # tests/scenarios/host_failures/exercise.js, which knows what each failure
-# must change.
+# must change; then the second to sixth call of each function fail alone.
 #
 #   failing-calls.sh HOSTSIM MODULE [LANES=3] [CODE=7]
 #
@@ -28,16 +28,29 @@ if [ ${#failures[@]} -lt 2 ]; then
     exit 1
 fi
 
+# start_xvfb DIR: a private display for what follows.
+start_xvfb() {
+    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$1/display" 2>/dev/null &
+    xvfb=$!
+    for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.05; done
+    export DISPLAY=":$(head -n1 "$1/display")"
+}
+
 # run FAILURE DIR: one host run with that failure; 0 when it passed.
 run() {
     local failure=$1 dir=$2 args
-    if [ "${failure%% *}" = suite ]; then args=(--withhold "${failure#suite }")
-    else args=(--fail-call "${failure#call }=$code"); fi
+    case $failure in
+        none) args=() ;;
+        suite\ *) args=(--withhold "${failure#suite }") ;;
+        *@*) args=(--fail-call "$(sed -E 's/^call (.*)@(.*)$/\1/' <<<"$failure")=$code@${failure##*@}") ;;
+        *) args=(--fail-call "${failure#call }=$code") ;;
+    esac
     export HOME=$dir/home
     rm -rf "$HOME"; mkdir -p "$HOME"
     HOST_FAILURE=$failure HOST_FAILURE_CODE=$code timeout -k 5 90 \
         "$hostsim" --scenario "$scenario" "${args[@]}" "$module" >"$dir/log" 2>&1
     local status=$? why=""
+    [ "$failure" = none ] && args=()
     if [ $status -eq 124 ] || [ $status -eq 137 ]; then why="did not finish within 90 s"
     elif [ $status -gt 128 ]; then why="died from signal $((status - 128))"
     elif [ $status -ne 0 ]; then why="exited with $status"
@@ -52,12 +65,9 @@ run() {
 
 # lane L: runs L, L + LANES, ... on a display of its own.
 lane() {
-    local l=$1 dir=$workdir/lane$1 i failed=0
+    local l=$1 dir=$workdir/lane$1 i failed=0 xvfb
     mkdir -p "$dir"
-    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$dir/display" 2>/dev/null &
-    local xvfb=$!
-    for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
-    export DISPLAY=":$(head -n1 "$dir/display")"
+    start_xvfb "$dir"
     for ((i = l - 1; i < ${#failures[@]}; i += lanes)); do
         run "${failures[$i]}" "$dir" >"$dir/out$i" || failed=$((failed + 1))
     done
@@ -66,7 +76,20 @@ lane() {
     echo "$failed" >"$dir/result"
 }
 
+# A run without failures first: it must pass as well, and it tells how often
+# each call is made; the second to the MAX_NTH-th call of each then fail on
+# their own too (a suite acquired later, a hook's second call).
 start=$(date +%s)
+max_nth=${MAX_NTH:-6}
+mkdir -p "$workdir/base"
+start_xvfb "$workdir/base"
+if ! run none "$workdir/base"; then exit 1; fi
+kill "$xvfb"; wait "$xvfb" 2>/dev/null
+counts=$(grep -m1 '^calls ' "$workdir/base/log" | sed 's/^calls //')
+while read -r name count; do
+    for ((n = 2; n <= count && n <= max_nth; n++)); do failures+=("call $name@$n"); done
+done < <(python3 -c 'import json, sys; [print(k, v) for k, v in json.loads(sys.argv[1]).items()]' "$counts")
+
 for l in $(seq 1 "$lanes"); do lane "$l" & done
 wait
 for i in "${!failures[@]}"; do cat "$workdir"/lane*/out"$i" 2>/dev/null; done

@@ -1,5 +1,6 @@
-// Run by tools/failing-calls.sh once per host suite withheld and once per
-// host call failing (HOST_FAILURE: "suite NAME" or "call NAME", the call
+// Run by tools/failing-calls.sh once with no failure ("none"), then once per
+// host suite withheld and once per host call failing (HOST_FAILURE: "suite
+// NAME", "call NAME", or "call NAME@N" for its N-th call only, the call
 // returning HOST_FAILURE_CODE), never on its own. The plug-in starts, its
 // panel is opened, a family applied, the fonts refreshed and the host's
 // brightness changed; what each failure must change is in the table, and
@@ -14,10 +15,11 @@ var CODE = parseInt(host.environment('HOST_FAILURE_CODE'), 10);
 // toggle: the command hook's result (the command then is not handled);
 // enabled, checked: the command in the Window menu with the panel in front;
 // scripts, refreshes: the host calls that got through; follows: the panel
-// takes on a new host brightness; releases: false when releasing fails.
+// takes on a new host brightness.
 var table = {
+    'none':                               {},
     'call AcquireSuite':                  { start: 13 },
-    'call ReleaseSuite':                  { releases: false },
+    'call ReleaseSuite':                  {},
     'call GetUniqueCommand':              { start: CODE },
     'call InsertMenuCommand':             { start: CODE },
     'call RegisterCommandHook':           { start: CODE },
@@ -42,7 +44,7 @@ var table = {
     'suite AEGP Utility Suite':           { scripts: 0, refreshes: 0 }
 };
 var defaults = { start: 0, open: 0, toggle: 0, enabled: true, checked: true, scripts: 1, refreshes: 1,
-                 follows: true, releases: true };
+                 follows: true };
 var known = table.hasOwnProperty(failure);
 var expect = {};
 Object.keys(defaults).forEach(function (k) {
@@ -107,6 +109,14 @@ if (module.entryResult === 0) {
         assert(waitFor(function () { return glyphary().createCalls > 0; }), 'the panel-creation hook was called');
         if (known)
             assert(glyphary().createResult === expect.open, 'created with ' + glyphary().createResult);
+        if (glyphary().createResult !== 0) {
+            // A new view, as after re-docking: a failure that is over leaves
+            // nothing behind that stops the panel from being built now.
+            host.recreatePanel('Glyphary', false);
+            host.pump(500);
+            if (!known)
+                print('the panel is built on a second try: ' + (glyphary().createResult === 0));
+        }
         running = glyphary().createResult === 0;
         if (running) {
             host.resize('Glyphary', 700, H);
@@ -117,6 +127,8 @@ if (module.entryResult === 0) {
 
 if (running) {
     test(failure + ': the command in the menu', function () {
+        if (!known)
+            return;
         var item = command();
         assert(item && item.enabled === expect.enabled && item.checked === expect.checked, JSON.stringify(item));
     });
@@ -125,14 +137,14 @@ if (running) {
         host.click('Glyphary', FIRST_ROW[0], FIRST_ROW[1]);
         host.click('Glyphary', APPLY[0], APPLY[1]);
         host.pump(300);
-        assert(host.scripts().length === expect.scripts, host.scripts().length + ' scripts');
+        assert(!known || host.scripts().length === expect.scripts, host.scripts().length + ' scripts');
 
         host.click('Glyphary', OPTIONS_BUTTON[0], OPTIONS_BUTTON[1], { async: true });
         host.key('Down', { async: true, delay: 700 });
         host.key('Return', { async: true, delay: 250 });
         host.waitInput();
         host.pump(300);
-        assert(host.fontListUpdates() === expect.refreshes, host.fontListUpdates() + ' font list updates');
+        assert(!known || host.fontListUpdates() === expect.refreshes, host.fontListUpdates() + ' font list updates');
     });
 
     test(failure + ': the host gets brighter', function () {
@@ -149,8 +161,14 @@ if (running) {
 
 test(failure + ': the host unloads the plug-in with no suite held', function () {
     host.quit();
-    var held = host.acquired();
-    if (expect.releases || !known)
-        Object.keys(held).forEach(function (name) { assert(held[name] === 0, name + ': ' + held[name] + ' held'); });
+    // Where releasing fails the host keeps the suite: then exactly the
+    // failed releases stay held, neither skipped nor retried.
+    var held = host.acquired(), total = 0;
+    Object.keys(held).forEach(function (name) { total += held[name]; });
+    var failedReleases = /^call ReleaseSuite@/.test(failure) ? 1
+                       : failure === 'call ReleaseSuite' ? host.calls().ReleaseSuite : 0;
+    assert(total === failedReleases, JSON.stringify(held) + ' held, ' + failedReleases + ' releases failed');
     assert(host.badReleases() === 0, host.badReleases() + ' releases of suites not held');
 });
+
+print('calls ' + JSON.stringify(host.calls()));
