@@ -22,6 +22,9 @@ writer=$here/tests/scenarios/killed_writes/writer.js
 checker=$here/tests/scenarios/killed_writes/check.js
 export JUCE_FONT_PATH=${JUCE_FONT_PATH:-$here/tests/fixtures/fonts}
 calls=(write fsync remove unlink rename)
+# A host built with the shared AddressSanitizer runtime needs it preloaded first.
+preload=$(ldd "$hostsim" 2>/dev/null | awk '/libasan|libclang_rt.asan/ { print $3 }' | head -n1)
+preload="${preload:+$preload }$killpoint"
 
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
@@ -73,7 +76,7 @@ lane() {
             kill_at="${calls[$(( (i / 2) % ${#calls[@]} ))]}:1"
             delay=2.0
         fi
-        KILL_MARKER=$marker GLYPHARY_KILL_AT=$kill_at GLYPHARY_KILL_DIR=$folder/ LD_PRELOAD=$killpoint \
+        KILL_MARKER=$marker GLYPHARY_KILL_AT=$kill_at GLYPHARY_KILL_DIR=$folder/ LD_PRELOAD=$preload \
             "$hostsim" --scenario "$writer" "$module" >"$dir/log" 2>&1 &
         local pid=$! how status
         for _ in $(seq 1 "$(awk -v d="$delay" 'BEGIN { print int(d * 20) }')"); do
