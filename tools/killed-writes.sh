@@ -30,8 +30,8 @@ workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
 
 # valid FILE OLD MARKER: FILE is OLD byte for byte, or a complete document
-# whose sample text is what the writer had typed by then: a start of MARKER
-# followed by the alphabet, over and over. No FILE is valid only when there was no OLD either.
+# whose sample text is the one the run started with or what the writer had
+# typed by then: a start of MARKER followed by the alphabet, over and over. No FILE is valid only when there was no OLD either.
 valid() {
     python3 - "$@" <<'PY'
 import os, sys, xml.etree.ElementTree as ET
@@ -48,7 +48,9 @@ except ET.ParseError as e:
     sys.exit("not a complete document (%s): %r" % (e, data[-80:]))
 text = root.get("PBtext", "")
 typed = marker + "abcdefghijklmnopqrstuvwxyz" * 40
-if root.tag != "Glyphary" or not text or not typed.startswith(text):
+# Before the first key the run writes the text it started with.
+start = ET.fromstring(open(old, "rb").read()).get("PBtext", "") if had_old else ""
+if root.tag != "Glyphary" or not (text == start or (text and typed.startswith(text))):
     sys.exit("neither the old document nor one this run wrote: sample text %r" % text)
 PY
 }
@@ -65,7 +67,7 @@ lane() {
     local prefs=$folder/glyphary.dat
     mkdir -p "$folder"
 
-    local failures=0 checks=0 at_step=0 new_docs=0 done_kills=0 i
+    local failures=0 checks=0 at_step=0 new_docs=0 done_kills=0 temps=0 i
     for ((i = l; i <= kills; i += lanes)); do
         done_kills=$((done_kills + 1))
         cp -p "$prefs" "$dir/old" 2>/dev/null || rm -f "$dir/old"
@@ -95,6 +97,7 @@ lane() {
             echo "kill $i ($how): $why"; failures=$((failures + 1))
         fi
         [ -f "$prefs" ] && ! cmp -s "$prefs" "$dir/old" && new_docs=$((new_docs + 1))
+        [ -f "$prefs.tmp" ] && temps=$((temps + 1))
         # The temporary file has one fixed name: a kill leaves at most that one.
         local stray
         stray=$(ls -A "$folder" | grep -vx -e glyphary.dat -e glyphary.dat.tmp)
@@ -114,7 +117,7 @@ lane() {
     done
     kill "$xvfb" 2>/dev/null
     wait "$xvfb" 2>/dev/null
-    echo "$done_kills $at_step $new_docs $checks $failures" >"$dir/result"
+    echo "$done_kills $at_step $new_docs $checks $failures $temps" >"$dir/result"
 }
 
 start=$(date +%s)
@@ -122,8 +125,8 @@ for l in $(seq 1 "$lanes"); do
     lane "$l" 2>/dev/null &   # bash's own "Killed" notices go nowhere
 done
 wait
-read -r total at_step new_docs checks failures < <(cat "$workdir"/lane*/result 2>/dev/null |
-    awk '{ for (i = 1; i <= 5; i++) s[i] += $i } END { print s[1] + 0, s[2] + 0, s[3] + 0, s[4] + 0, s[5] + 0 }')
-echo "killed-writes: $total kills ($at_step at a write step), $new_docs new documents," \
+read -r total at_step new_docs checks failures temps < <(cat "$workdir"/lane*/result 2>/dev/null |
+    awk '{ for (i = 1; i <= 6; i++) s[i] += $i } END { print s[1] + 0, s[2] + 0, s[3] + 0, s[4] + 0, s[5] + 0, s[6] + 0 }')
+echo "killed-writes: $total kills ($at_step at a write step), $new_docs new documents, a temporary file after $temps," \
      "$checks host starts checked, $failures failures, $(( $(date +%s) - start )) s in $lanes lanes"
 [ "$total" -eq "$kills" ] && [ "$failures" -eq 0 ]
