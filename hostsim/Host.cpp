@@ -118,6 +118,12 @@ void Host::unloadModules()
     for (auto it = modules.rbegin(); it != modules.rend(); ++it)
         (*it)->unload();
 
+    // Every acquisition must have been released by now.
+    for (const auto& count : suites.getCounts())
+        if (count.held != 0)
+            std::cerr << "hostsim: at unload \"" << count.name << "\" version " << count.version
+                      << " is still acquired " << count.held << " time(s)" << std::endl;
+
    #if ! JUCE_WINDOWS
     if (display.isOpen())
     {

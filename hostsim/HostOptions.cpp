@@ -1,4 +1,5 @@
 #include "hostsim/HostOptions.h"
+#include "hostsim/SuiteTables.h"
 
 HostOptions HostOptions::parse (const juce::StringArray& arguments, const juce::String& defaultModule)
 {
@@ -34,10 +35,19 @@ HostOptions HostOptions::parse (const juce::StringArray& arguments, const juce::
         {
             const auto call = valueAfter (i);
             const auto code = call.fromFirstOccurrenceOf ("=", false, false);
-            if (! call.containsChar ('=') || code.isEmpty() || ! code.containsOnly ("0123456789"))
-                options.error = "--fail-call takes NAME=CODE, not \"" + call + "\"";
-            options.failingCalls.set (call.upToFirstOccurrenceOf ("=", false, false), code);
+            const auto name = call.upToFirstOccurrenceOf ("=", false, false);
+            const auto number = code.fromFirstOccurrenceOf ("@", false, false);
+            const bool numbered = code.containsChar ('@');
+            if (! call.containsChar ('=') || code.isEmpty() || code.startsWithChar ('@')
+                || ! code.upToFirstOccurrenceOf ("@", false, false).containsOnly ("0123456789")
+                || (numbered && (! number.containsOnly ("0123456789") || number.getIntValue() < 1)))
+                options.error = "--fail-call takes NAME=CODE or NAME=CODE@N, not \"" + call + "\"";
+            else if (! SuiteTables::callNames().contains (name))
+                options.error = "--fail-call: no host call named \"" + name + "\" (see --list-calls)";
+            options.failingCalls.set (name, code);
         }
+        else if (arg == "--list-calls")
+            options.listCalls = true;
         else if (arg == "--x-errors-fatal")
             options.foreignXErrorsFatal = true;
         else if (arg == "--scenario")
@@ -70,6 +80,18 @@ juce::String HostOptions::usage()
            "  --scenario FILE.js      run a scenario script, exit 0 when all its tests passed\n"
            "  --api-version MAJOR.MINOR  version handed to the entry points (default 114.0)\n"
            "  --withhold \"SUITE NAME\"  make acquiring that suite fail (repeatable)\n"
-           "  --fail-call NAME=CODE   make that suite function (e.g. RegisterDeathHook) return CODE (repeatable)\n"
+           "  --fail-call NAME=CODE   make that suite function (e.g. RegisterDeathHook) return CODE (repeatable);\n"
+           "                          NAME=CODE@N: only its N-th call\n"
+           "  --list-calls            print the suites (\"suite NAME\") and the calls --fail-call takes (\"call NAME\"), exit\n"
            "  --x-errors-fatal        an X error on a connection not the host's ends the process, as Xlib's default handler does\n";
+}
+
+juce::String HostOptions::callList()
+{
+    juce::String list;
+    for (const auto& name : SuiteTables::suiteNames())
+        list << "suite " << name << "\n";
+    for (const auto& name : SuiteTables::callNames())
+        list << "call " << name << "\n";
+    return list;
 }

@@ -16,8 +16,10 @@ struct HostOptions
     juce::String projectFile;            // --project: the project to open instead of the demo project
     bool openPanel = false;              // --open: open the plug-in panel at start
     bool showHelp = false;
+    bool listCalls = false;              // --list-calls: print the suites and the calls that can fail, exit
     juce::String error;                  // non-empty when the command line is wrong
 
     static HostOptions parse (const juce::StringArray& arguments, const juce::String& defaultModule);
     static juce::String usage();
+    static juce::String callList();      // "suite NAME" and "call NAME" lines
 };

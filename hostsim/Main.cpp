@@ -18,6 +18,12 @@ public:
     void initialise (const juce::String&) override
     {
         const auto options = HostOptions::parse (getCommandLineParameterArray(), HOSTSIM_DEFAULT_MODULE);
+        if (options.listCalls && options.error.isEmpty())
+        {
+            std::cout << HostOptions::callList();
+            finish (0);
+            return;
+        }
         if (options.showHelp || options.error.isNotEmpty())
         {
             if (options.error.isNotEmpty())

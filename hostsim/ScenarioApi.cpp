@@ -396,6 +396,14 @@ void ScenarioApi::addStateFunctions()
         return juce::var (held);
     } });
 
+    functions.push_back ({ "calls", [this] (const auto&)
+    {
+        auto* calls = new juce::DynamicObject();
+        for (const auto& [name, count] : host.getSuites().getCallCounts())
+            calls->setProperty (name, count);
+        return juce::var (calls);
+    } });
+
     functions.push_back ({ "badReleases", [this] (const auto&) { return juce::var (host.getSuites().getBadReleases()); } });
     functions.push_back ({ "idleRounds", [this] (const auto&) { return juce::var (host.getHooks().getIdleRounds()); } });
 

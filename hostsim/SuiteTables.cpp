@@ -58,10 +58,34 @@ SuiteTables::Entry* SuiteTables::findEntry (const char* name, int32_t version)
     return nullptr;
 }
 
+juce::StringArray SuiteTables::suiteNames()
+{
+    return { kAEGPPanelSuite, kAEGPCommandSuite, kAEGPRegisterSuite,
+             kPFAppSuite, kAEGPRenderQueueSuite, kAEGPUtilitySuite };
+}
+
+juce::StringArray SuiteTables::callNames()
+{
+    return { "AcquireSuite", "ReleaseSuite",
+             "RegisterCreatePanelHook", "ToggleVisibility", "IsShown",
+             "GetUniqueCommand", "InsertMenuCommand", "EnableCommand", "CheckMarkMenuCommand",
+             "RegisterCommandHook", "RegisterUpdateMenuHook", "RegisterIdleHook", "RegisterDeathHook",
+             "GetAppColour", "GetRenderQueueState",
+             "ExecuteScript", "UpdateFontList", "GetMainWindow" };
+}
+
 HostErr SuiteTables::injectedFailure (const char* call)
 {
-    const auto code = active->failing.getValue (call, {});
-    return code.isEmpty() ? kHostErrNone : (HostErr) code.getIntValue();
+    jassert (callNames().contains (call));
+    if (active == nullptr)
+        return kHostErrNone;
+    const int number = ++active->callCounts[call];
+    const auto failure = active->failing.getValue (call, {});
+    if (failure.isEmpty())
+        return kHostErrNone;
+    if (failure.containsChar ('@') && failure.fromFirstOccurrenceOf ("@", false, false).getIntValue() != number)
+        return kHostErrNone;
+    return (HostErr) failure.upToFirstOccurrenceOf ("@", false, false).getIntValue();
 }
 
 #define FAIL_IF_ASKED(call) if (const auto injected = injectedFailure (call)) return injected
@@ -72,6 +96,7 @@ HostErr SuiteTables::acquireSuite (const char* name, int32_t version, const void
     if (suite == nullptr)
         return kHostErrBadParameter;
     *suite = nullptr;
+    FAIL_IF_ASKED ("AcquireSuite");
 
     auto* entry = active != nullptr ? active->findEntry (name, version) : nullptr;
     if (entry == nullptr || active->withheld.contains (name))
@@ -85,6 +110,7 @@ HostErr SuiteTables::acquireSuite (const char* name, int32_t version, const void
 
 HostErr SuiteTables::releaseSuite (const char* name, int32_t version)
 {
+    FAIL_IF_ASKED ("ReleaseSuite");
     auto* entry = active != nullptr ? active->findEntry (name, version) : nullptr;
     if (entry == nullptr || entry->held == 0)
     {
@@ -189,6 +215,7 @@ HostErr SuiteTables::registerDeathHook (HostPluginId plugin, HostDeathHook hook,
 //==============================================================================
 HostErr SuiteTables::getAppColour (int32_t colourType, HostAppColour* colour)
 {
+    FAIL_IF_ASKED ("GetAppColour");
     if (colour == nullptr || colourType != kHostAppColourPanelBackground)
         return kHostErrBadParameter;
     *colour = active->app.getPanelColour();
@@ -197,6 +224,7 @@ HostErr SuiteTables::getAppColour (int32_t colourType, HostAppColour* colour)
 
 HostErr SuiteTables::getRenderQueueState (int32_t* state)
 {
+    FAIL_IF_ASKED ("GetRenderQueueState");
     if (state == nullptr)
         return kHostErrBadParameter;
     *state = active->app.getRenderQueueState();
@@ -210,6 +238,7 @@ HostErr SuiteTables::executeScript (HostPluginId plugin, const char* script, int
         *result = nullptr;
     if (errorText != nullptr)
         *errorText = nullptr;
+    FAIL_IF_ASKED ("ExecuteScript");
     if (script == nullptr)
         return kHostErrBadParameter;
 
@@ -224,12 +253,14 @@ HostErr SuiteTables::executeScript (HostPluginId plugin, const char* script, int
 
 HostErr SuiteTables::updateFontList()
 {
+    FAIL_IF_ASKED ("UpdateFontList");
     active->app.countFontListUpdate();
     return kHostErrNone;
 }
 
 HostErr SuiteTables::getMainWindow (void** window)
 {
+    FAIL_IF_ASKED ("GetMainWindow");
     if (window == nullptr)
         return kHostErrBadParameter;
     *window = active->mainWindowId();

@@ -8,6 +8,7 @@
 #include <juce_core/juce_core.h>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 class AppState;
@@ -29,8 +30,17 @@ public:
     // Acquiring a withheld suite fails with a non-zero error and a null table.
     void withhold (const juce::StringArray& suiteNames)   { withheld = suiteNames; }
 
-    // The named suite functions return the given error and do nothing else.
+    // The named suite functions return the given error and do nothing else:
+    // every call, or with "CODE@N" only the N-th call of that function.
     void failCalls (const juce::StringPairArray& nameToError)   { failing = nameToError; }
+
+    // How often plug-ins called each function --fail-call can name.
+    const std::map<juce::String, int>& getCallCounts() const noexcept   { return callCounts; }
+
+    // Every suite plug-ins can acquire, and every function --fail-call can
+    // make fail (the basic suite's two included), by name.
+    static juce::StringArray suiteNames();
+    static juce::StringArray callNames();
 
     struct Count
     {
@@ -101,6 +111,7 @@ private:
     std::vector<Entry> entries;
     juce::StringArray withheld;
     juce::StringPairArray failing;
+    std::map<juce::String, int> callCounts;
     int badReleases = 0;
 
     JUCE_DECLARE_NON_COPYABLE (SuiteTables)

@@ -48,7 +48,9 @@ bool PreferencesFile::writeText (const juce::String& text)
     if (beforeReplace != nullptr && ! beforeReplace())
         return false;
 
-    if (! temporary.moveFileTo (target))
+    // One rename over the old file (moveFileTo would delete it first, and a
+    // crash between the two would leave no file at all).
+    if (! temporary.replaceFileIn (target))
     {
         temporary.deleteFile();
         return false;

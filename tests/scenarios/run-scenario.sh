@@ -12,9 +12,9 @@
 #                                    with the same HOME: what the first run
 #                                    left in the user's files is still there
 #
-# Fails when hostsim exits non-zero (failed checks, crash, hang) or when JUCE
-# reports leaked objects, in any of the runs. Uses $DISPLAY, or starts its
-# own Xvfb without one.
+# Fails when hostsim exits non-zero (failed checks, crash, hang), when JUCE
+# reports leaked objects or when a suite is still acquired at unload, in any
+# of the runs. Uses $DISPLAY, or starts its own Xvfb without one.
 set -u
 
 if [ $# -ne 3 ]; then
@@ -115,6 +115,10 @@ run_one() {
     fi
     if grep -q "Leaked objects detected" "$workdir/output"; then
         echo "run-scenario: JUCE reported leaked objects"
+        failed=1
+    fi
+    if grep -q "^hostsim: at unload .* is still acquired" "$workdir/output"; then
+        echo "run-scenario: a suite was still acquired when the host unloaded the plug-ins"
         failed=1
     fi
     if [ $failed -eq 0 ] && ! grep -Eq "^[0-9]+ passed, 0 failed$" "$workdir/output"; then

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Kills the stand-in host with SIGKILL while the panel writes its preferences,
+# again and again in one documents folder; after every kill the file must be
+# the complete document from before that run or a complete one the run wrote,
+# and every few kills a new host must open the panel with it.
+#
+#   killed-writes.sh HOSTSIM MODULE KILLPOINT_SO [KILLS=200] [CHECK_EVERY=10] [LANES=4]
+#
+# Half the kills come after a random delay; the other half at an exact step
+# of a write (KILLPOINT_SO, preloaded: after the temporary file's write or
+# fsync, before a removal or the rename), so the moments a random delay would
+# rarely meet are met every time. The kills run in LANES lanes side by side,
+# each with a private Xvfb and documents folder of its own.
+set -u
+if [ $# -lt 3 ]; then
+    echo "usage: $0 HOSTSIM MODULE KILLPOINT_SO [KILLS] [CHECK_EVERY] [LANES]" >&2
+    exit 2
+fi
+hostsim=$1 module=$2 killpoint=$3 kills=${4:-200} check_every=${5:-10} lanes=${6:-4}
+here=$(cd "$(dirname "$0")/.." && pwd)
+writer=$here/tests/scenarios/killed_writes/writer.js
+checker=$here/tests/scenarios/killed_writes/check.js
+export JUCE_FONT_PATH=${JUCE_FONT_PATH:-$here/tests/fixtures/fonts}
+calls=(write fsync remove unlink rename)
+# A host built with the shared AddressSanitizer runtime needs it preloaded first.
+preload=$(ldd "$hostsim" 2>/dev/null | awk '/libasan|libclang_rt.asan/ { print $3 }' | head -n1)
+preload="${preload:+$preload }$killpoint"
+
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+
+# valid FILE OLD MARKER: FILE is OLD byte for byte, or a complete document
+# whose sample text is the one the run started with or what the writer had
+# typed by then: a start of MARKER followed by the alphabet, over and over. No FILE is valid only when there was no OLD either.
+valid() {
+    python3 - "$@" <<'PY'
+import os, sys, xml.etree.ElementTree as ET
+path, old, marker = sys.argv[1:]
+had_old = os.path.exists(old)
+if not os.path.exists(path):
+    sys.exit("the file is gone" if had_old else 0)
+data = open(path, "rb").read()
+if had_old and data == open(old, "rb").read():
+    sys.exit(0)
+try:
+    root = ET.fromstring(data)
+except ET.ParseError as e:
+    sys.exit("not a complete document (%s): %r" % (e, data[-80:]))
+text = root.get("PBtext", "")
+typed = marker + "abcdefghijklmnopqrstuvwxyz" * 40
+# Before the first key the run writes the text it started with.
+start = ET.fromstring(open(old, "rb").read()).get("PBtext", "") if had_old else ""
+if root.tag != "Glyphary" or not (text == start or (text and typed.startswith(text))):
+    sys.exit("neither the old document nor one this run wrote: sample text %r" % text)
+PY
+}
+
+# lane L: kills number L, L + LANES, ... with its own display and home.
+lane() {
+    local l=$1 dir=$workdir/lane$1
+    mkdir -p "$dir"
+    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$dir/display" 2>/dev/null &
+    local xvfb=$!
+    for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
+    export DISPLAY=":$(head -n1 "$dir/display")" HOME=$dir/home
+    local folder=$HOME/Documents/Glyphary
+    local prefs=$folder/glyphary.dat
+    mkdir -p "$folder"
+
+    local failures=0 checks=0 at_step=0 new_docs=0 done_kills=0 temps=0 i
+    for ((i = l; i <= kills; i += lanes)); do
+        done_kills=$((done_kills + 1))
+        cp -p "$prefs" "$dir/old" 2>/dev/null || rm -f "$dir/old"
+        local marker="k${i}x" kill_at="" delay
+        delay=$(awk -v r=$RANDOM 'BEGIN { printf "%.2f", 0.6 + 1.8 * r / 32767 }')
+        if [ $((i % 2)) -eq 1 ]; then
+            # A step the write never makes ends in a kill at 2 s instead.
+            kill_at="${calls[$(( (i / 2) % ${#calls[@]} ))]}:1"
+            delay=2.0
+        fi
+        KILL_MARKER=$marker GLYPHARY_KILL_AT=$kill_at GLYPHARY_KILL_DIR=$folder/ LD_PRELOAD=$preload \
+            "$hostsim" --scenario "$writer" "$module" >"$dir/log" 2>&1 &
+        local pid=$! how status
+        for _ in $(seq 1 "$(awk -v d="$delay" 'BEGIN { print int(d * 20) }')"); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        if kill -KILL "$pid" 2>/dev/null; then how="after $delay s"; else how="at $kill_at"; at_step=$((at_step + 1)); fi
+        wait "$pid"
+        status=$?
+        if [ $status -ne 137 ]; then
+            echo "kill $i: the host ended with $status before the kill"; cat "$dir/log"
+            failures=$((failures + 1)); continue
+        fi
+        local why
+        if ! why=$(valid "$prefs" "$dir/old" "$marker" 2>&1); then
+            echo "kill $i ($how): $why"; failures=$((failures + 1))
+        fi
+        [ -f "$prefs" ] && ! cmp -s "$prefs" "$dir/old" && new_docs=$((new_docs + 1))
+        [ -f "$prefs.tmp" ] && temps=$((temps + 1))
+        # The temporary file has one fixed name: a kill leaves at most that one.
+        local stray
+        stray=$(ls -A "$folder" | grep -vx -e glyphary.dat -e glyphary.dat.tmp)
+        if [ -n "$stray" ]; then
+            echo "kill $i ($how): stray files: $stray"; failures=$((failures + 1))
+        fi
+        if [ $((done_kills % check_every)) -eq 0 ]; then
+            checks=$((checks + 1))
+            if [ ! -f "$prefs" ]; then
+                echo "kill $i ($how): no preferences file for the next host"; failures=$((failures + 1))
+            elif ! timeout -k 5 60 "$hostsim" --scenario "$checker" "$module" >"$dir/log" 2>&1 \
+                || grep -q "Leaked objects detected" "$dir/log"; then
+                echo "kill $i ($how): the next host start failed:"; cat "$dir/log"
+                failures=$((failures + 1))
+            fi
+        fi
+    done
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+    echo "$done_kills $at_step $new_docs $checks $failures $temps" >"$dir/result"
+}
+
+start=$(date +%s)
+for l in $(seq 1 "$lanes"); do
+    lane "$l" 2>/dev/null &   # bash's own "Killed" notices go nowhere
+done
+wait
+read -r total at_step new_docs checks failures temps < <(cat "$workdir"/lane*/result 2>/dev/null |
+    awk '{ for (i = 1; i <= 6; i++) s[i] += $i } END { print s[1] + 0, s[2] + 0, s[3] + 0, s[4] + 0, s[5] + 0, s[6] + 0 }')
+echo "killed-writes: $total kills ($at_step at a write step), $new_docs new documents, a temporary file after $temps," \
+     "$checks host starts checked, $failures failures, $(( $(date +%s) - start )) s in $lanes lanes"
+[ "$total" -eq "$kills" ] && [ "$failures" -eq 0 ]
