@@ -96,8 +96,36 @@ void InputDriver::perform (const InputStep& step)
             if (step.function != nullptr)
                 step.function();
             break;
+
+        case InputStep::Kind::popup:
+            for (int waited = 0; waited < step.ms && ! popupShown(); waited += 20)
+                juce::Thread::sleep (20);
+            break;
     }
     XFlush (display);
+}
+
+// Popup menus are the only top-level windows that bypass the window manager
+// (override-redirect); the host's own windows never do.
+bool InputDriver::popupShown()
+{
+    XSync (display, False);
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree (display, DefaultRootWindow (display), &root, &parent, &children, &count) == 0)
+        return false;
+
+    bool shown = false;
+    for (unsigned int i = 0; i < count && ! shown; ++i)
+    {
+        XWindowAttributes attributes {};
+        shown = XGetWindowAttributes (display, children[i], &attributes) != 0
+                 && attributes.override_redirect && attributes.map_state == IsViewable;
+    }
+
+    if (children != nullptr)
+        XFree (children);
+    return shown;
 }
 
 void InputDriver::sendKey (unsigned int keycode, bool press)

@@ -12,7 +12,8 @@ struct InputStep
         key,        // press or release the key of a keysym
         tap,        // press and release the key of a keysym, with Shift if its symbol needs it
         pause,      // wait ms milliseconds
-        call        // run a function on the input thread (e.g. read the screen while a modal loop runs)
+        call,       // run a function on the input thread (e.g. read the screen while a modal loop runs)
+        popup       // wait (at most ms milliseconds) until a popup window, such as a menu, is shown
     };
 
     Kind kind = Kind::pause;
@@ -28,5 +29,6 @@ struct InputStep
     static InputStep keyEvent (unsigned long sym, bool press) { InputStep s; s.kind = Kind::key; s.keysym = sym; s.press = press; return s; }
     static InputStep keyTap (unsigned long sym)             { InputStep s; s.kind = Kind::tap; s.keysym = sym; return s; }
     static InputStep wait (int ms)                          { InputStep s; s.kind = Kind::pause; s.ms = ms; return s; }
+    static InputStep untilPopup (int ms)                   { InputStep s; s.kind = Kind::popup; s.ms = ms; return s; }
     static InputStep run (std::function<void()> f)          { InputStep s; s.kind = Kind::call; s.function = std::move (f); return s; }
 };

@@ -79,6 +79,10 @@ std::vector<InputStep> startSteps (const juce::var& options)
     std::vector<InputStep> steps;
     if (const int delay = (int) option (options, "delay", 0); delay > 0)
         steps.push_back (InputStep::wait (delay));
+    // A key meant for a menu that a click just asked for waits until it is up,
+    // however long the plug-in takes to open it.
+    if ((bool) option (options, "menu", false))
+        steps.push_back (InputStep::untilPopup (5000));
     return steps;
 }
 }

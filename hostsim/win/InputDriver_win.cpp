@@ -195,7 +195,31 @@ void InputDriver::perform (const InputStep& step)
             if (step.function != nullptr)
                 step.function();
             break;
+
+        case InputStep::Kind::popup:
+            for (int waited = 0; waited < step.ms && ! popupShown(); waited += 20)
+                juce::Thread::sleep (20);
+            break;
     }
+}
+
+// Popup menus are this process's visible topmost windows.
+bool InputDriver::popupShown()
+{
+    bool shown = false;
+    EnumWindows ([] (HWND window, LPARAM found) -> BOOL
+    {
+        DWORD process = 0;
+        GetWindowThreadProcessId (window, &process);
+        if (process == GetCurrentProcessId() && IsWindowVisible (window)
+             && (GetWindowLongPtrW (window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0)
+        {
+            *reinterpret_cast<bool*> (found) = true;
+            return FALSE;
+        }
+        return TRUE;
+    }, reinterpret_cast<LPARAM> (&shown));
+    return shown;
 }
 
 void InputDriver::sendKey (unsigned int keycode, bool press)

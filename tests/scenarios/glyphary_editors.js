@@ -25,7 +25,7 @@ function signature(x0, y0, x1, y1, step) {
 function previewSignature() { return signature(295, 40, 690, 200, 7); }
 
 function menuKeys(keys) {
-    keys.forEach(function (key, i) { host.key(key, { async: true, delay: i === 0 ? 700 : 250 }); });
+    keys.forEach(function (key, i) { host.key(key, { async: true, delay: i === 0 ? 700 : 250, menu: i === 0 }); });
     host.waitInput();
     host.pump(400);
 }

@@ -29,7 +29,7 @@ function appliedFonts() {
 }
 
 function menuKeys(keys, firstDelay) {
-    keys.forEach(function (key, i) { host.key(key, { async: true, delay: i === 0 ? firstDelay : 250 }); });
+    keys.forEach(function (key, i) { host.key(key, { async: true, delay: i === 0 ? firstDelay : 250, menu: i === 0 }); });
     host.waitInput();
     host.pump(400);
 }

@@ -123,7 +123,7 @@ test('choosing the Light theme in the options menu recolours the panel', functio
     assert(grey(host.pixel('Glyphary', 150, 520)) === 64, 'default list background');
     host.click('Glyphary', OPTIONS_BUTTON[0], OPTIONS_BUTTON[1], { async: true });
     ['Down', 'Down', 'Right', 'Down', 'Down', 'Return'].forEach(function (key, i) {
-        host.key(key, { async: true, delay: i === 0 ? 700 : 250 });
+        host.key(key, { async: true, delay: i === 0 ? 700 : 250, menu: i === 0 });
     });
     host.waitInput();
     settle();
@@ -132,7 +132,7 @@ test('choosing the Light theme in the options menu recolours the panel', functio
 
 test('the About box opens from the options menu and Escape closes it', function () {
     host.click('Glyphary', OPTIONS_BUTTON[0], OPTIONS_BUTTON[1], { async: true });
-    host.key('Up', { async: true, delay: 700 });
+    host.key('Up', { async: true, delay: 700, menu: true });
     host.key('Return', { async: true, delay: 250 });
     host.key('Escape', { async: true, delay: 1500 });
     host.waitInput();

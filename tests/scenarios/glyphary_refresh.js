@@ -40,7 +40,7 @@ test('a family copied in after start is listed after "Refresh fonts"', function 
     assert(!rowHasInk(FIRST_ROW), 'nothing changes before the refresh');
 
     host.click('Glyphary', OPTIONS_BUTTON[0], OPTIONS_BUTTON[1], { async: true });
-    host.key('Down', { async: true, delay: 700 });
+    host.key('Down', { async: true, delay: 700, menu: true });
     host.key('Return', { async: true, delay: 250 });
     host.waitInput();
     host.pump(600);

@@ -23,7 +23,7 @@ function inkStart(row) {
 }
 
 function menuKeys(keys) {
-    keys.forEach(function (key, i) { host.key(key, { async: true, delay: i === 0 ? 700 : 250 }); });
+    keys.forEach(function (key, i) { host.key(key, { async: true, delay: i === 0 ? 700 : 250, menu: i === 0 }); });
     host.waitInput();
     host.pump(400);
 }
@@ -116,7 +116,7 @@ test('a rename whose row is wheeled out of view ends keeping the typed text', fu
 // form deleted under the dialog is a unit test (MainFWCTest).
 test('the About box opened from the options menu, then the panel rebuilt and the host quitting', function () {
     host.click('Glyphary', OPTIONS_BUTTON[0], OPTIONS_BUTTON[1], { async: true });
-    host.key('Up', { async: true, delay: 700 });
+    host.key('Up', { async: true, delay: 700, menu: true });
     host.key('Return', { async: true, delay: 250 });
     host.key('Escape', { async: true, delay: 1500 });
     host.waitInput();

@@ -21,7 +21,7 @@ function glyphary() {
 function grey(p) { return p[0] === p[1] && p[1] === p[2] ? p[0] : -1; }
 
 function menuKeys(keys) {
-    keys.forEach(function (key, i) { host.key(key, { async: true, delay: i === 0 ? 700 : 250 }); });
+    keys.forEach(function (key, i) { host.key(key, { async: true, delay: i === 0 ? 700 : 250, menu: i === 0 }); });
     host.waitInput();
     host.pump(400);
 }
