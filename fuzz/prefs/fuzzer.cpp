@@ -75,7 +75,8 @@ std::optional<juce::String> startAndSave (const void* data, size_t size, Environ
 
 extern "C" int LLVMFuzzerTestOneInput (const unsigned char* data, size_t size)
 {
-    static Environment env;
+    // Never destroyed: at exit JUCE's own statics may already be gone.
+    static auto& env = *new Environment();
 
     const auto first = startAndSave (data, size, env);
     if (! first.has_value())
