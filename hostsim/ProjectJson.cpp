@@ -1,4 +1,5 @@
 #include "hostsim/ProjectJson.h"
+#include "hostsim/JsonGuard.h"
 
 #include <cmath>
 #include <set>
@@ -8,7 +9,6 @@ namespace
 {
 constexpr double maxCoordinate = 1.0e6;
 constexpr int maxId = 1000000000;
-constexpr int maxJsonDepth = 64;
 
 struct ParseError : std::runtime_error
 {
@@ -242,54 +242,6 @@ void assignIds (ProjectState& state)
 
 namespace
 {
-// JUCE's JSON parser recurses once per nesting level and adds up the digits
-// of a whole number in a 64-bit integer without an overflow check: both are
-// bounded here first.
-juce::Result checkShape (const juce::String& json)
-{
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (auto p = json.getCharPointer(); ! p.isEmpty();)
-    {
-        const auto c = p.getAndAdvance();
-        if (inString)
-        {
-            if (escaped)           escaped = false;
-            else if (c == '\\')   escaped = true;
-            else if (c == '"')     inString = false;
-            continue;
-        }
-        if (c == '"')
-        {
-            inString = true;
-        }
-        else if (c == '[' || c == '{')
-        {
-            if (++depth > maxJsonDepth)
-                return juce::Result::fail ("not JSON: nested more than " + juce::String (maxJsonDepth) + " levels deep");
-        }
-        else if (c == ']' || c == '}')
-        {
-            --depth;
-        }
-        else if (juce::CharacterFunctions::isDigit (c))
-        {
-            int digits = 1;
-            bool fraction = false;
-            for (; ! p.isEmpty(); ++p)
-            {
-                const auto d = *p;
-                if (juce::CharacterFunctions::isDigit (d))    ++digits;
-                else if (d == '.' || d == 'e' || d == 'E' || d == '+' || d == '-')   fraction = true;
-                else break;
-            }
-            if (digits > (fraction ? 100 : 15))
-                return juce::Result::fail ("not JSON: a number with too many digits");
-        }
-    }
-    return juce::Result::ok();
-}
-
 bool isValidUtf8 (const unsigned char* p, size_t size)
 {
     const auto* end = p + size;
@@ -330,8 +282,8 @@ juce::Result ProjectJson::parseBytes (const void* data, size_t size, ProjectStat
 
 juce::Result ProjectJson::parse (const juce::String& json, ProjectState& result)
 {
-    if (const auto shape = checkShape (json); shape.failed())
-        return shape;
+    if (const auto shape = JsonGuard::check (json); shape.failed())
+        return juce::Result::fail ("not JSON: " + shape.getErrorMessage());
 
     juce::var root;
     const auto parsed = juce::JSON::parse (json, root);

@@ -1,0 +1,46 @@
+#include "hostsim/JsonGuard.h"
+
+juce::Result JsonGuard::check (const juce::String& json)
+{
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (auto p = json.getCharPointer(); ! p.isEmpty();)
+    {
+        const auto c = p.getAndAdvance();
+        if (inString)
+        {
+            if (escaped)           escaped = false;
+            else if (c == '\\')   escaped = true;
+            else if (c == '"')     inString = false;
+            continue;
+        }
+        if (c == '"')
+        {
+            inString = true;
+        }
+        else if (c == '[' || c == '{')
+        {
+            if (++depth > maxDepth)
+                return juce::Result::fail ("nested more than " + juce::String (maxDepth) + " levels deep");
+        }
+        else if (c == ']' || c == '}')
+        {
+            --depth;
+        }
+        else if (juce::CharacterFunctions::isDigit (c))
+        {
+            int digits = 1;
+            bool fraction = false;
+            for (; ! p.isEmpty(); ++p)
+            {
+                const auto d = *p;
+                if (juce::CharacterFunctions::isDigit (d))    ++digits;
+                else if (d == '.' || d == 'e' || d == 'E' || d == '+' || d == '-')   fraction = true;
+                else break;
+            }
+            if (digits > (fraction ? 100 : 15))
+                return juce::Result::fail ("a number with too many digits");
+        }
+    }
+    return juce::Result::ok();
+}
