@@ -29,16 +29,18 @@ juce::Result JsonGuard::check (const juce::String& json)
         }
         else if (juce::CharacterFunctions::isDigit (c))
         {
-            int digits = 1;
-            bool fraction = false;
+            // JUCE adds up the digits of the exponent in an int, too.
+            int digits = 1, exponentDigits = 0;
+            bool fraction = false, exponent = false;
             for (; ! p.isEmpty(); ++p)
             {
                 const auto d = *p;
-                if (juce::CharacterFunctions::isDigit (d))    ++digits;
-                else if (d == '.' || d == 'e' || d == 'E' || d == '+' || d == '-')   fraction = true;
+                if (juce::CharacterFunctions::isDigit (d))   ++(exponent ? exponentDigits : digits);
+                else if (d == 'e' || d == 'E')               fraction = exponent = true;
+                else if (d == '.' || d == '+' || d == '-')   fraction = true;
                 else break;
             }
-            if (digits > (fraction ? 100 : 15))
+            if (digits > (fraction ? 100 : 15) || exponentDigits > 4)
                 return juce::Result::fail ("a number with too many digits");
         }
     }
