@@ -29,18 +29,23 @@ juce::Result JsonGuard::check (const juce::String& json)
         }
         else if (juce::CharacterFunctions::isDigit (c))
         {
-            // JUCE adds up the digits of the exponent in an int, too.
-            int digits = 1, exponentDigits = 0;
+            // JUCE adds up the digits before any '.' or exponent in a 64-bit
+            // integer, and those of the exponent in an int.
+            int whole = 1, digits = 1, exponentDigits = 0;
             bool fraction = false, exponent = false;
             for (; ! p.isEmpty(); ++p)
             {
                 const auto d = *p;
-                if (juce::CharacterFunctions::isDigit (d))   ++(exponent ? exponentDigits : digits);
+                if (juce::CharacterFunctions::isDigit (d))
+                {
+                    ++(exponent ? exponentDigits : digits);
+                    whole += fraction ? 0 : 1;
+                }
                 else if (d == 'e' || d == 'E')               fraction = exponent = true;
                 else if (d == '.' || d == '+' || d == '-')   fraction = true;
                 else break;
             }
-            if (digits > (fraction ? 100 : 15) || exponentDigits > 4)
+            if (whole > 15 || digits > 100 || exponentDigits > 4)
                 return juce::Result::fail ("a number with too many digits");
         }
     }

@@ -29,6 +29,7 @@ TEST (ProjectJsonTest, NumbersOutOfRangeAreRefusedByName)
         { composition ("", text + "[-1e7, 0]}"), "\"position\" must hold numbers between" },
         { "{\"items\": [], \"activeItem\": 123456789012345678901234567890}", "too many digits" },
         { "{\"items\": [], \"activeItem\": 1e2839174500}", "too many digits" },
+        { "{\"items\": [], \"activeItem\": 123456789012745830127458.96}", "too many digits" },
         { juce::String::repeatedString ("[", 100000), "nested more than 64 levels" },
     };
     for (const auto& [json, message] : cases)
