@@ -2,6 +2,7 @@
 #include "hostsim/JsonGuard.h"
 
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <stdexcept>
 
@@ -277,6 +278,9 @@ juce::Result ProjectJson::parseBytes (const void* data, size_t size, ProjectStat
         return juce::Result::fail ("not JSON: larger than 64 MB");
     if (size > 0 && ! isValidUtf8 (static_cast<const unsigned char*> (data), size))
         return juce::Result::fail ("not JSON: the bytes are not UTF-8");
+    // JUCE's parser reads on past a NUL that ends the text for everything else.
+    if (size > 0 && std::memchr (data, 0, size) != nullptr)
+        return juce::Result::fail ("not JSON: a NUL byte");
     return parse (juce::String::fromUTF8 (static_cast<const char*> (data), (int) size), result);
 }
 

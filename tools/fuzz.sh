@@ -10,6 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 jobs=${GLYPHARY_JOBS:-2}
+# The panel lists the fixture fonts, as in the tests.
+export JUCE_FONT_PATH=${JUCE_FONT_PATH:-$root/tests/fixtures/fonts}
 
 bash tools/setup.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DGLYPHARY_BUILD_FUZZ=ON >/dev/null

@@ -57,13 +57,16 @@ TEST (ProjectJsonTest, WhatIsReadIsWrittenBackAndReadAsTheSameProject)
     EXPECT_EQ (ProjectJson::toJson (second), written);
 }
 
-TEST (ProjectJsonTest, FileBytesMustBeUtf8)
+TEST (ProjectJsonTest, FileBytesMustBeUtf8WithoutNul)
 {
     ProjectState state;
     const char bytes[] = "{\"items\": [{\"type\": \"footage\", \"name\": \"\xff\"}]}";
     const auto result = ProjectJson::parseBytes (bytes, sizeof bytes - 1, state);
     EXPECT_TRUE (result.failed());
     EXPECT_TRUE (result.getErrorMessage().contains ("UTF-8")) << result.getErrorMessage();
+
+    const char nul[] = "[ -\0,[88888888888888888888888888888]";
+    EXPECT_TRUE (ProjectJson::parseBytes (nul, sizeof nul - 1, state).failed());
 
     const char good[] = "{\"items\": [{\"type\": \"footage\", \"name\": \"\xc3\xa9\"}]}";
     ASSERT_TRUE (ProjectJson::parseBytes (good, sizeof good - 1, state).wasOk());
