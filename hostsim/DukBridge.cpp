@@ -1,4 +1,5 @@
 #include "hostsim/DukBridge.h"
+#include "hostsim/JsonGuard.h"
 
 #include <duktape.h>
 
@@ -92,7 +93,11 @@ juce::var toVar (duk_context* ctx, int index)
     {
         duk_size_t length = 0;
         const char* json = duk_get_lstring (ctx, -1, &length);
-        result = juce::JSON::fromString (fromDuktapeText (json, length));
+        // A script's whole numbers past 15 digits (1e20 is written out in
+        // full) are refused here rather than overflowing JUCE's parser.
+        const auto text = fromDuktapeText (json, length);
+        if (JsonGuard::check (text).wasOk())
+            result = juce::JSON::fromString (text);
     }
     duk_pop (ctx);
     return result;

@@ -23,10 +23,11 @@ ElfSection ElfSection::read (const juce::File& file, const char* sectionName)
     juce::MemoryBlock data;
     if (! file.existsAsFile() || ! file.loadFileAsData (data))
         return failure ("cannot read the file");
+    return find (static_cast<const unsigned char*> (data.getData()), data.getSize(), sectionName);
+}
 
-    const auto* bytes = static_cast<const unsigned char*> (data.getData());
-    const size_t size = data.getSize();
-
+ElfSection ElfSection::find (const unsigned char* bytes, size_t size, const char* sectionName)
+{
     Elf64_Ehdr header;
     if (size < sizeof header || std::memcmp (bytes, ELFMAG, SELFMAG) != 0)
         return failure ("not an ELF file");
@@ -39,6 +40,9 @@ ElfSection ElfSection::read (const juce::File& file, const char* sectionName)
 
     auto sectionHeader = [&] (uint64_t index, Elf64_Shdr& out)
     {
+        // Checked before multiplying: no count or offset can wrap around.
+        if (header.e_shoff > size || index > (size - header.e_shoff) / header.e_shentsize)
+            return false;
         const uint64_t offset = header.e_shoff + index * header.e_shentsize;
         if (! fits (offset, sizeof out, size))
             return false;

@@ -13,4 +13,5 @@ struct ElfSection
     std::vector<unsigned char> bytes;
 
     static ElfSection read (const juce::File& file, const char* sectionName);
+    static ElfSection find (const unsigned char* bytes, size_t size, const char* sectionName);
 };

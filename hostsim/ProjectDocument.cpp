@@ -14,7 +14,10 @@ juce::Result ProjectDocument::load (const juce::File& json)
         return juce::Result::fail ("no file " + json.getFullPathName());
 
     ProjectState loaded;
-    const auto result = ProjectJson::parse (json.loadFileAsString(), loaded);
+    juce::MemoryBlock bytes;
+    if (! json.loadFileAsData (bytes))
+        return juce::Result::fail ("cannot read " + json.getFullPathName());
+    const auto result = ProjectJson::parseBytes (bytes.getData(), bytes.getSize(), loaded);
     if (result.failed())
         return result;
     replace (std::move (loaded));

@@ -1,11 +1,16 @@
 #include "hostsim/ProjectJson.h"
+#include "hostsim/JsonGuard.h"
 
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <stdexcept>
 
 namespace
 {
+constexpr double maxCoordinate = 1.0e6;
+constexpr int maxId = 1000000000;
+
 struct ParseError : std::runtime_error
 {
     using std::runtime_error::runtime_error;
@@ -59,6 +64,23 @@ bool flag (const juce::var& object, const char* name, const juce::String& where)
     return (bool) v;
 }
 
+// A number in [low, high], checked before it is converted.
+double bounded (const juce::var& object, const char* name, double fallback, double low, double high, const juce::String& where)
+{
+    const auto v = number (object, name, fallback, where);
+    if (v < low || v > high)
+        fail (where, juce::String ("\"") + name + "\" must be between " + juce::String ((juce::int64) low) + " and " + juce::String ((juce::int64) high));
+    return v;
+}
+
+int wholeNumber (const juce::var& object, const char* name, int fallback, int low, int high, const juce::String& where)
+{
+    const auto v = bounded (object, name, fallback, low, high, where);
+    if (v != std::floor (v))
+        fail (where, juce::String ("\"") + name + "\" must be a whole number");
+    return (int) v;
+}
+
 std::vector<double> numbers (const juce::var& object, const char* name, int count, const juce::String& where)
 {
     const auto v = field (object, name);
@@ -70,6 +92,9 @@ std::vector<double> numbers (const juce::var& object, const char* name, int coun
     {
         if (! (n.isInt() || n.isInt64() || n.isDouble()) || ! std::isfinite ((double) n))
             fail (where, juce::String ("\"") + name + "\" must be an array of " + juce::String (count) + " numbers");
+        // Pixels: beyond this a float loses the value or becomes infinite.
+        if (std::abs ((double) n) > maxCoordinate)
+            fail (where, juce::String ("\"") + name + "\" must hold numbers between -1000000 and 1000000");
         result.push_back ((double) n);
     }
     return result;
@@ -109,7 +134,7 @@ juce::var array (std::initializer_list<double> values)
 int idOf (const juce::var& object, const juce::String& where)
 {
     const auto id = number (object, "id", 0, where);
-    if (id != std::floor (id) || id < 0 || id > 1.0e9)
+    if (id != std::floor (id) || id < 0 || id > maxId)
         fail (where, "\"id\" must be a positive whole number");
     return (int) id;
 }
@@ -129,21 +154,22 @@ ProjectLayer parseLayer (const juce::var& json, const ProjectItem& comp, const j
     layer.colour = colour (json, "colour", juce::Colours::white, where);
 
     const juce::Rectangle<float> whole (0.0f, 0.0f, (float) comp.width, (float) comp.height);
+    // A text layer has a position, the others a rectangle (as written).
     layer.area = whole;
-    if (has (json, "rect"))
+    if (layer.kind != "text" && has (json, "rect"))
     {
         const auto r = numbers (json, "rect", 4, where);
         layer.area = { (float) r[0], (float) r[1], (float) r[2], (float) r[3] };
     }
     layer.position = whole.getCentre();
-    if (has (json, "position"))
+    if (layer.kind == "text" && has (json, "position"))
     {
         const auto p = numbers (json, "position", 2, where);
         layer.position = { (float) p[0], (float) p[1] };
     }
 
     if (layer.kind == "footage")
-        layer.source = (int) number (json, "source", 0, where);
+        layer.source = wholeNumber (json, "source", 0, 0, maxId, where);
 
     if (layer.kind == "text")
     {
@@ -170,10 +196,8 @@ ProjectItem parseItem (const juce::var& json, const juce::String& where)
     if (item.kind != "composition" && item.kind != "footage")
         fail (where, "\"type\" must be \"composition\" or \"footage\"");
     item.name = text (json, "name", item.kind == "composition" ? "Comp" : "Footage", where);
-    item.width = (int) number (json, "width", 1920, where);
-    item.height = (int) number (json, "height", 1080, where);
-    if (item.width < 1 || item.height < 1 || item.width > 30000 || item.height > 30000)
-        fail (where, "\"width\" and \"height\" must be between 1 and 30000");
+    item.width = wholeNumber (json, "width", 1920, 1, 30000, where);
+    item.height = wholeNumber (json, "height", 1080, 1, 30000, where);
     item.colour = colour (json, "colour", juce::Colour (0xff202020), where);
 
     if (has (json, "layers"))
@@ -217,8 +241,54 @@ void assignIds (ProjectState& state)
 }
 }
 
+namespace
+{
+bool isValidUtf8 (const unsigned char* p, size_t size)
+{
+    const auto* end = p + size;
+    while (p < end)
+    {
+        const auto c = *p++;
+        if (c < 0x80)
+            continue;
+        int extra;
+        uint32_t value, minimum;
+        if ((c & 0xe0) == 0xc0)      { extra = 1; value = c & 0x1fu; minimum = 0x80; }
+        else if ((c & 0xf0) == 0xe0) { extra = 2; value = c & 0x0fu; minimum = 0x800; }
+        else if ((c & 0xf8) == 0xf0) { extra = 3; value = c & 0x07u; minimum = 0x10000; }
+        else                         return false;
+        if (end - p < extra)
+            return false;
+        for (int i = 0; i < extra; ++i, ++p)
+        {
+            if ((*p & 0xc0) != 0x80)
+                return false;
+            value = (value << 6) | (*p & 0x3fu);
+        }
+        if (value < minimum || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff))
+            return false;
+    }
+    return true;
+}
+}
+
+juce::Result ProjectJson::parseBytes (const void* data, size_t size, ProjectState& result)
+{
+    if (size > 64 * 1024 * 1024)
+        return juce::Result::fail ("not JSON: larger than 64 MB");
+    if (size > 0 && ! isValidUtf8 (static_cast<const unsigned char*> (data), size))
+        return juce::Result::fail ("not JSON: the bytes are not UTF-8");
+    // JUCE's parser reads on past a NUL that ends the text for everything else.
+    if (size > 0 && std::memchr (data, 0, size) != nullptr)
+        return juce::Result::fail ("not JSON: a NUL byte");
+    return parse (juce::String::fromUTF8 (static_cast<const char*> (data), (int) size), result);
+}
+
 juce::Result ProjectJson::parse (const juce::String& json, ProjectState& result)
 {
+    if (const auto shape = JsonGuard::check (json); shape.failed())
+        return juce::Result::fail ("not JSON: " + shape.getErrorMessage());
+
     juce::var root;
     const auto parsed = juce::JSON::parse (json, root);
     if (parsed.failed())
@@ -240,7 +310,7 @@ juce::Result ProjectJson::parse (const juce::String& json, ProjectState& result)
                     if (const auto* source = state.findItem (layer.source); source == nullptr || source->kind != "footage")
                         fail ("layer \"" + layer.name + "\"", "\"source\" must be the id of a footage item");
 
-        state.activeItem = (int) number (root, "activeItem", 0, "project");
+        state.activeItem = wholeNumber (root, "activeItem", 0, 0, maxId, "project");
         if (state.activeItem != 0 && state.findItem (state.activeItem) == nullptr)
             fail ("project", "\"activeItem\" must be 0 or the id of an item");
 

@@ -1,4 +1,5 @@
 #include "mainform/PreferencesFile.h"
+#include "mainform/XmlReader.h"
 
 std::function<bool()> PreferencesFile::beforeReplace;
 
@@ -63,22 +64,42 @@ bool PreferencesFile::write (const juce::XmlElement& document)
     return writeText (toText (document));
 }
 
+std::unique_ptr<juce::XmlElement> PreferencesFile::parse (const void* data, size_t size)
+{
+    auto document = XmlReader::parse (data, size);
+    if (document != nullptr && document->hasTagName ("Glyphary"))
+        return document;
+    return {};
+}
+
+juce::File PreferencesFile::nextAsideFile()
+{
+    const auto source = file();
+    for (int n = 1; n <= maxAsideFiles; ++n)
+    {
+        const auto name = source.getFileName() + ".bad" + (n == 1 ? juce::String() : "-" + juce::String (n));
+        const auto candidate = source.getSiblingFile (name);
+        if (! candidate.exists() || n == maxAsideFiles)
+            return candidate;
+    }
+    return {};
+}
+
 std::unique_ptr<juce::XmlElement> PreferencesFile::read()
 {
     const auto source = file();
     if (! source.existsAsFile())
         return {};
 
-    // A document cut short is as unreadable as one that is not XML at all.
-    juce::XmlDocument parser (source);
-    auto document = parser.getDocumentElement();
-    const bool complete = parser.getLastParseError().isEmpty()
-                            && source.loadFileAsString().trimEnd().endsWith (">");
-    if (document != nullptr && complete && document->hasTagName ("Glyphary"))
-        return document;
+    // Never more than the reader accepts is loaded into memory.
+    juce::MemoryBlock bytes;
+    if (source.getSize() <= (juce::int64) XmlReader::maxBytes && source.loadFileAsData (bytes))
+        if (auto document = parse (bytes.getData(), bytes.getSize()))
+            return document;
 
-    // Keep what we could not read for the user; start from defaults.
-    const auto aside = source.getSiblingFile (source.getFileName() + ".bad");
+    // Keep what we could not read for the user, next to the ones kept
+    // before; start from defaults.
+    const auto aside = nextAsideFile();
     aside.deleteFile();
     source.moveFileTo (aside);
     return {};

@@ -23,10 +23,19 @@ struct PreferencesFile
     static bool writeText (const juce::String& text);
     static bool write (const juce::XmlElement& document);
 
-    // Reads the file when it holds a "Glyphary" document. A file that exists
-    // but cannot be read as one is moved aside to "glyphary.dat.bad" (never
-    // overwritten) and nothing is returned.
+    // Reads the file when it holds a "Glyphary" document (XmlReader: no byte
+    // sequence can hang or crash it). A file that exists but cannot be read
+    // as one is moved aside and nothing is returned: to "glyphary.dat.bad",
+    // or, when that is taken, "glyphary.dat.bad-2", "glyphary.dat.bad-3" ...
+    // Earlier ones are never overwritten, except the last of maxAsideFiles.
     static std::unique_ptr<juce::XmlElement> read();
+
+    // The document in these bytes, when they hold a "Glyphary" document.
+    static std::unique_ptr<juce::XmlElement> parse (const void* data, size_t size);
+
+    // Where the next unreadable file goes.
+    static juce::File nextAsideFile();
+    static constexpr int maxAsideFiles = 1000;
 
     // Test seam: called after the temporary file is complete and before it
     // replaces the file; returning false abandons the write there.

@@ -11,6 +11,12 @@
 #                                    a second hostsim after this one has ended,
 #                                    with the same HOME: what the first run
 #                                    left in the user's files is still there
+#   // preferences: FILE...          the scenario runs once per file, each in a
+#                                    new hostsim with the same HOME, started with
+#                                    that file (relative to the scenario's folder)
+#                                    as the plug-in's preferences file; the run
+#                                    sees it in $SCENARIO_PREFERENCES and its
+#                                    number (from 1) in $SCENARIO_RUN
 #
 # Fails when hostsim exits non-zero (failed checks, crash, hang), when JUCE
 # reports leaked objects or when a suite is still acquired at unload, in any
@@ -128,7 +134,21 @@ run_one() {
     return $failed
 }
 
-run_one "$scenario" || exit 1
+preferences_line=$(header "$scenario" preferences)
+if [ -n "$preferences_line" ]; then
+    run=0
+    for seed in $preferences_line; do
+        run=$((run + 1))
+        seed_path=$(cd "$(dirname "$scenario")" && pwd)/$seed
+        [ -f "$seed_path" ] || { echo "run-scenario: no preferences file $seed_path" >&2; exit 1; }
+        mkdir -p "$HOME/Documents/Glyphary"
+        cp "$seed_path" "$HOME/Documents/Glyphary/glyphary.dat"
+        echo "run-scenario: run $run with the preferences file $seed"
+        SCENARIO_PREFERENCES=$seed_path SCENARIO_RUN=$run run_one "$scenario" || exit 1
+    done
+else
+    run_one "$scenario" || exit 1
+fi
 
 then_line=$(header "$scenario" then | xargs)
 if [ -n "$then_line" ]; then

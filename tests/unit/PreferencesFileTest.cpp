@@ -45,17 +45,45 @@ TEST_F (PreferencesFileTest, RoundTripsAsPlainUtf8Xml)
     EXPECT_FALSE (PreferencesFile::file().getSiblingFile ("glyphary.dat.tmp").exists());
 }
 
-TEST_F (PreferencesFileTest, UnreadableFilesAreKeptAsideNotOverwritten)
+TEST_F (PreferencesFileTest, EveryUnreadableFileIsKeptAsideUnderItsOwnNumber)
 {
-    for (const char* content : { "not xml at all", "<Other a=\"1\"/>", "<Glyphary a=\"1\"", "" })
+    const std::string contents[] = { "not xml at all", "<Other a=\"1\"/>", "<Glyphary a=\"1\"", "",
+                                     "<a><?x?>y</a>", "<G>\xff" };
+    const char* names[] = { "glyphary.dat.bad", "glyphary.dat.bad-2", "glyphary.dat.bad-3",
+                            "glyphary.dat.bad-4", "glyphary.dat.bad-5", "glyphary.dat.bad-6" };
+    for (const auto& content : contents)
     {
         ASSERT_TRUE (PreferencesFile::ensureFolder());
-        ASSERT_TRUE (PreferencesFile::file().replaceWithText (content));
+        ASSERT_TRUE (PreferencesFile::file().create().wasOk());
+        ASSERT_TRUE (content.empty() || PreferencesFile::file().replaceWithData (content.data(), content.size()));
 
         EXPECT_EQ (PreferencesFile::read(), nullptr) << content;
         EXPECT_FALSE (PreferencesFile::file().exists()) << content;
-        EXPECT_EQ (PreferencesFile::file().getSiblingFile ("glyphary.dat.bad").loadFileAsString(), juce::String (content));
     }
+
+    // Every one is still there, byte for byte, in the order they came.
+    for (size_t i = 0; i < std::size (contents); ++i)
+    {
+        juce::MemoryBlock kept;
+        ASSERT_TRUE (PreferencesFile::folder().getChildFile (names[i]).loadFileAsData (kept)) << names[i];
+        EXPECT_EQ (std::string (static_cast<const char*> (kept.getData()), kept.getSize()), contents[i]) << names[i];
+    }
+    EXPECT_EQ (PreferencesFile::folder().getNumberOfChildFiles (juce::File::findFiles), (int) std::size (contents));
+}
+
+TEST_F (PreferencesFileTest, KeepingAsideEndsAtTheLastNumber)
+{
+    ASSERT_TRUE (PreferencesFile::ensureFolder());
+    const auto folder = PreferencesFile::folder();
+    ASSERT_TRUE (folder.getChildFile ("glyphary.dat.bad").replaceWithText ("first"));
+    for (int n = 2; n <= PreferencesFile::maxAsideFiles; ++n)
+        ASSERT_TRUE (folder.getChildFile ("glyphary.dat.bad-" + juce::String (n)).replaceWithText ("old"));
+
+    ASSERT_TRUE (PreferencesFile::file().replaceWithText ("newest"));
+    EXPECT_EQ (PreferencesFile::read(), nullptr);
+    EXPECT_FALSE (PreferencesFile::file().exists());
+    EXPECT_EQ (folder.getChildFile ("glyphary.dat.bad").loadFileAsString(), "first");
+    EXPECT_EQ (folder.getChildFile ("glyphary.dat.bad-" + juce::String (PreferencesFile::maxAsideFiles)).loadFileAsString(), "newest");
 }
 
 TEST_F (PreferencesFileTest, AnInterruptedWriteLeavesThePreviousFileWhole)

@@ -1,4 +1,4 @@
-// The second half of preferences_hostile.js: a host started with the hostile
+// The second half of preferences_hostile_values.js: a host started with the hostile
 // preferences file. The panel keeps every value within what its controls can
 // produce (the list's text size at most 100, so rows at most 142 pixels high),
 // reads the stored favourites tree behind the foreign element, drops the
