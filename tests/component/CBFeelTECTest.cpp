@@ -1,4 +1,5 @@
 #include "support/ColourFixture.h"
+#include "support/X11Window.h"
 #include "support/PixelTools.h"
 #include "ui/cbfeeltec.h"
 
@@ -64,7 +65,7 @@ TEST_P (RenameEditorOutline, DisabledEditorOrParentHasNoOutline)
 
 TEST_P (RenameEditorOutline, FocusedEditorUsesTheFocusedColourUnlessReadOnly)
 {
-    if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+    if (! testDisplayAvailable())
         GTEST_SKIP() << "no display for keyboard focus";
 
     parent.addToDesktop (0);

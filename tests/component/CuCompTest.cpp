@@ -1,4 +1,5 @@
 #include "favourites/cucomp.h"
+#include "support/X11Window.h"
 #include "support/FavouritesFixture.h"
 #include "support/PixelTools.h"
 #include "support/ScriptedPresenter.h"
@@ -331,7 +332,7 @@ class FolderRenameOnScreen : public FolderRename
 protected:
     void SetUp() override
     {
-        if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+        if (! testDisplayAvailable())
             GTEST_SKIP() << "no display for keyboard focus";
 
         FolderRename::SetUp();

@@ -1,4 +1,5 @@
 #include "support/ColourFixture.h"
+#include "support/X11Window.h"
 #include "support/PixelTools.h"
 #include "ui/cbfeelt.h"
 #include "ui/cbfeelte.h"
@@ -110,7 +111,7 @@ protected:
 
     void SetUp() override
     {
-        if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+        if (! testDisplayAvailable())
             GTEST_SKIP() << "no display for keyboard focus";
     }
 };

@@ -1,4 +1,5 @@
 #include "support/ColourFixture.h"
+#include "support/X11Window.h"
 #include "support/MouseTools.h"
 #include "ui/about.h"
 #include "ui/aebutton.h"
@@ -13,7 +14,7 @@ class ModalOnScreen : public ColourFixture
 protected:
     void SetUp() override
     {
-        if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+        if (! testDisplayAvailable())
             GTEST_SKIP() << "needs a display";
     }
 

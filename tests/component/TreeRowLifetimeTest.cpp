@@ -1,4 +1,5 @@
 #include "favourites/cucomp.h"
+#include "support/X11Window.h"
 #include "support/FavouritesFixture.h"
 
 // Row components come and go while the pointer rests in the tree: whatever
@@ -13,7 +14,7 @@ class TreeRowLifetime : public FavouritesFixture
 protected:
     void SetUp() override
     {
-        if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+        if (! testDisplayAvailable())
             GTEST_SKIP() << "needs a display for real mouse events";
 
         FavouritesFixture::SetUp();

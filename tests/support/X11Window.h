@@ -22,3 +22,9 @@ private:
 // Like a host application, the test program keeps X protocol errors from
 // ending the process (Xlib's default handler exits).
 void installQuietX11ErrorHandler();
+
+// Whether the tests have an X display. Called first by main(): without
+// DISPLAY it points DISPLAY at a display nothing answers, so that JUCE (which
+// falls back to ":0.0") stays headless too.
+void settleTestDisplay();
+bool testDisplayAvailable();
