@@ -1,4 +1,5 @@
 #include "fontlist/mainfwc.h"
+#include "mainform/PreferenceKeys.h"
 #include "favourites/cuitem.h"
 #include "fontlist/familyfilter.h"
 #include "fontlist/fontcatalogue.h"
@@ -388,7 +389,7 @@ void MainFWC::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (source == &sampleSizeButton)
     {
         if (auto* prefs = theme().prefs.get())
-            prefs->setAttribute ("mTh", sampleSizeButton.value);
+            prefs->setAttribute (PreferenceKeys::listSize, sampleSizeButton.value);
 
         sliderUpdateAll();
     }
@@ -437,7 +438,7 @@ void MainFWC::toggleSearchBox()
     searchVisible = ! searchVisible;
 
     if (auto* prefs = theme().prefs.get())
-        prefs->setAttribute ("seV", searchVisible ? "1" : "0");
+        prefs->setAttribute (PreferenceKeys::searchShown, searchVisible ? "1" : "0");
 
     searchBox.setVisible (searchVisible);
     resized();

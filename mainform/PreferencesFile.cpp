@@ -1,4 +1,5 @@
 #include "mainform/PreferencesFile.h"
+#include "mainform/PreferenceKeys.h"
 #include "mainform/XmlReader.h"
 
 std::function<bool()> PreferencesFile::beforeReplace;
@@ -67,7 +68,7 @@ bool PreferencesFile::write (const juce::XmlElement& document)
 std::unique_ptr<juce::XmlElement> PreferencesFile::parse (const void* data, size_t size)
 {
     auto document = XmlReader::parse (data, size);
-    if (document != nullptr && document->hasTagName ("Glyphary"))
+    if (document != nullptr && document->hasTagName (PreferenceKeys::documentTag))
         return document;
     return {};
 }

@@ -1,4 +1,5 @@
 #include "mainform/StoredValues.h"
+#include "mainform/PreferenceKeys.h"
 #include "ui/jucolors.h"
 #include "ui/textnumber.h"
 
@@ -13,10 +14,10 @@ int StoredValues::readInt (const juce::XmlElement& prefs, const juce::String& ke
 
 int StoredValues::readTheme (const juce::XmlElement& prefs)
 {
-    if (! prefs.hasAttribute ("colortheme"))
+    if (! prefs.hasAttribute (PreferenceKeys::colourTheme))
         return juColors::standard;
 
-    const int theme = TextNumber::leading (prefs.getStringAttribute ("colortheme"));
+    const int theme = TextNumber::leading (prefs.getStringAttribute (PreferenceKeys::colourTheme));
     return theme >= juColors::dark && theme <= juColors::light ? theme : juColors::standard;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <juce_core/juce_core.h>
+#include "mainform/PreferenceKeys.h"
 
 // Reading values back from the preferences document, which may come from a
 // file anyone could have written: every value is brought into the range the
@@ -22,11 +23,11 @@ struct StoredValues
 
     // The ranges of the controls the integer keys belong to.
     struct Range { const char* key; int fallback, minimum, maximum; };
-    static constexpr Range listSize { "mTh", 20, 10, 100 };
-    static constexpr Range detailSize { "fTh", 20, 10, 200 };
-    static constexpr Range tracking { "fsK", 0, -500, 1000 };
-    static constexpr Range heightScale { "fsH", 100, 0, 500 };
-    static constexpr Range widthScale { "fsW", 100, 0, 500 };
+    static constexpr Range listSize { PreferenceKeys::listSize, 20, 10, 100 };
+    static constexpr Range detailSize { PreferenceKeys::detailSize, 20, 10, 200 };
+    static constexpr Range tracking { PreferenceKeys::tracking, 0, -500, 1000 };
+    static constexpr Range heightScale { PreferenceKeys::heightScale, 100, 0, 500 };
+    static constexpr Range widthScale { PreferenceKeys::widthScale, 100, 0, 500 };
 
     static int read (const juce::XmlElement& prefs, const Range& range)
     {

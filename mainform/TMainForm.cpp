@@ -1,4 +1,5 @@
 #include "mainform/TMainForm.h"
+#include "mainform/PreferenceKeys.h"
 #include "host/MyClass.h"
 #include "favourites/cuitem.h"
 #include "mainform/ApplyScript.h"
@@ -104,15 +105,15 @@ void TMainForm::setUpPreferences()
 void TMainForm::saveXML()
 {
     auto& prefs = *colours->prefs;
-    prefs.setAttribute ("iver", "2.0");
-    prefs.setAttribute ("colortheme", colours->theme);
+    prefs.setAttribute (PreferenceKeys::version, PreferenceKeys::versionText);
+    prefs.setAttribute (PreferenceKeys::colourTheme, colours->theme);
     detailView.previewEditor.slots.writeTo (prefs);
     fontList.sampleEditor.slots.writeTo (prefs);
-    prefs.setAttribute ("mTh", fontList.sampleSizeButton.value);
-    prefs.setAttribute ("fTh", detailView.sizeButton.value);
-    prefs.setAttribute ("lastText", detailView.previewEditor.getText());
-    prefs.setAttribute ("vdB", detailHidden ? "1" : "0");
-    prefs.setAttribute ("aTX", fontList.sampleEditor.layerText ? "1" : "0");
+    prefs.setAttribute (PreferenceKeys::listSize, fontList.sampleSizeButton.value);
+    prefs.setAttribute (PreferenceKeys::detailSize, detailView.sizeButton.value);
+    prefs.setAttribute (PreferenceKeys::previewText, detailView.previewEditor.getText());
+    prefs.setAttribute (PreferenceKeys::detailHidden, detailHidden ? "1" : "0");
+    prefs.setAttribute (PreferenceKeys::layerText, fontList.sampleEditor.layerText ? "1" : "0");
 
     if (auto* root = fontList.favouritesTree.getRootItem())
         MyTree::storeTree (prefs, *root);
@@ -144,16 +145,16 @@ void TMainForm::loadJXML()
     fontList.sampleSizeButton.value = StoredValues::read (prefs, StoredValues::listSize);
     detailView.loadControlValues (prefs);
 
-    if (prefs.hasAttribute ("lastText"))
-        detailView.previewEditor.setText (prefs.getStringAttribute ("lastText"), true);
+    if (prefs.hasAttribute (PreferenceKeys::previewText))
+        detailView.previewEditor.setText (prefs.getStringAttribute (PreferenceKeys::previewText), true);
     else
         detailView.previewEditor.load (0);
 
-    fontList.sampleEditor.setText (prefs.getStringAttribute ("PBtext"), true);
-    fontList.restoreSearchVisible (flagIsSet (prefs, "seV"));
-    detailHidden = flagIsSet (prefs, "vdB");
+    fontList.sampleEditor.setText (prefs.getStringAttribute (PreferenceKeys::sampleText), true);
+    fontList.restoreSearchVisible (flagIsSet (prefs, PreferenceKeys::searchShown));
+    detailHidden = flagIsSet (prefs, PreferenceKeys::detailHidden);
 
-    if (flagIsSet (prefs, "aTX") != fontList.sampleEditor.layerText)
+    if (flagIsSet (prefs, PreferenceKeys::layerText) != fontList.sampleEditor.layerText)
         fontList.sampleEditor.toogleLayer();
 }
 
@@ -220,7 +221,7 @@ void TMainForm::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (source == &detailView)
     {
         detailHidden = true;
-        colours->prefs->setAttribute ("vdB", "1");
+        colours->prefs->setAttribute (PreferenceKeys::detailHidden, "1");
         resized();
         return;
     }
@@ -230,7 +231,7 @@ void TMainForm::changeListenerCallback (juce::ChangeBroadcaster* source)
         if (detailHidden)
         {
             detailHidden = false;
-            colours->prefs->setAttribute ("vdB", "0");
+            colours->prefs->setAttribute (PreferenceKeys::detailHidden, "0");
             layout.setItemLayout (2, 1, -0.9, 10);
         }
         resized();

@@ -1,4 +1,5 @@
 #include "mainform/myeditor.h"
+#include "mainform/PreferenceKeys.h"
 #include "mainform/editormenu.h"
 #include "ui/jucolors.h"
 
@@ -56,7 +57,7 @@ void MyEditor::mouseDown (const juce::MouseEvent& e)
 
 void MyEditor::textEditorTextChanged (juce::TextEditor&)
 {
-    colours->prefs->setAttribute ("lastText", getText());
+    colours->prefs->setAttribute (PreferenceKeys::previewText, getText());
 }
 
 void MyEditor::save (int slot)

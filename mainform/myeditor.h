@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include "mainform/textslots.h"
+#include "mainform/PreferenceKeys.h"
 
 class juColors;
 
@@ -35,7 +36,7 @@ public:
     static const char* const defaultText;
 
     juColors* colours;
-    TextSlots slots { "fstr", true };
+    TextSlots slots { PreferenceKeys::detailSlotPrefix, true };
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MyEditor)

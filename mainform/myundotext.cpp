@@ -1,4 +1,5 @@
 #include "mainform/myundotext.h"
+#include "mainform/PreferenceKeys.h"
 #include "mainform/editormenu.h"
 #include "ui/jucolors.h"
 
@@ -11,7 +12,7 @@ MyUndoEditor::MyUndoEditor()
     clearButton.addChangeListener (this);
 
     const auto& prefs = *colours->prefs;
-    layerText = prefs.hasAttribute ("aTX") && prefs.getStringAttribute ("aTX") != "0";
+    layerText = prefs.hasAttribute (PreferenceKeys::layerText) && prefs.getStringAttribute (PreferenceKeys::layerText) != "0";
 }
 
 MyUndoEditor::~MyUndoEditor()
@@ -71,7 +72,7 @@ void MyUndoEditor::placeClearButton()
 
 void MyUndoEditor::textEditorTextChanged (juce::TextEditor&)
 {
-    colours->prefs->setAttribute ("PBtext", getText());
+    colours->prefs->setAttribute (PreferenceKeys::sampleText, getText());
 }
 
 void MyUndoEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -110,11 +111,11 @@ juce::String MyUndoEditor::trimm (juce::String text) const
 void MyUndoEditor::AELayerFalse()
 {
     layerText = false;
-    colours->prefs->setAttribute ("aTX", "0");
+    colours->prefs->setAttribute (PreferenceKeys::layerText, "0");
 }
 
 void MyUndoEditor::toogleLayer()
 {
     layerText = ! layerText;
-    colours->prefs->setAttribute ("aTX", layerText ? "1" : "0");
+    colours->prefs->setAttribute (PreferenceKeys::layerText, layerText ? "1" : "0");
 }

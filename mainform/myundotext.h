@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include "mainform/textslots.h"
+#include "mainform/PreferenceKeys.h"
 #include "ui/xbut.h"
 
 class juColors;
@@ -45,7 +46,7 @@ public:
     // Inverts the layer-text flag and stores it as "aTX".
     void toogleLayer();
 
-    TextSlots slots { "ustr", false };
+    TextSlots slots { PreferenceKeys::sampleSlotPrefix, false };
     bool layerText = false;
     XBtn clearButton;
     juColors* colours;

@@ -1,4 +1,5 @@
 #include "ui/jucolors.h"
+#include "mainform/PreferenceKeys.h"
 
 juColors* juColors::g_instance = nullptr;
 
@@ -18,7 +19,7 @@ void juColors::shut()
 juColors::juColors()
 {
     values.clear();
-    prefs = std::make_unique<juce::XmlElement> ("Glyphary");
+    prefs = std::make_unique<juce::XmlElement> (PreferenceKeys::documentTag);
 
     controlPoints = { 38, 64, 89 };
     maintextRamp = { 164, 192, 222 };

@@ -1,4 +1,5 @@
 #include "ui/optbtn.h"
+#include "mainform/PreferenceKeys.h"
 #include "ui/jucolors.h"
 #include "ui/modalpresenter.h"
 #include "ui/images/imag.h"
@@ -95,7 +96,7 @@ void OptBtn::applyChoice (int itemId)
             const int theme = itemId - darkThemeId;
             colours->theme = theme;
             if (colours->prefs != nullptr)
-                colours->prefs->setAttribute ("colortheme", juce::String (theme));
+                colours->prefs->setAttribute (PreferenceKeys::colourTheme, juce::String (theme));
             choice = itemId;
             setTicksFromTheme (theme);
             sendChangeMessage();
