@@ -52,6 +52,12 @@ HostOptions HostOptions::parse (const juce::StringArray& arguments, const juce::
             options.foreignXErrorsFatal = true;
         else if (arg == "--scenario")
             options.scenarioFile = valueAfter (i);
+        else if (arg == "--prelude")
+        {
+            options.preludeFile = valueAfter (i);
+            if (! juce::File::getCurrentWorkingDirectory().getChildFile (options.preludeFile).existsAsFile())
+                options.error = "--prelude: no file " + options.preludeFile;
+        }
         else if (arg == "--screenshot")
             options.screenshotFile = valueAfter (i);
         else if (arg == "--project")
@@ -78,6 +84,7 @@ juce::String HostOptions::usage()
            "  --project FILE.json     open that project instead of the built-in demo project\n"
            "  --screenshot FILE.png   open the plug-in panel, let it settle, write a PNG of the window, quit\n"
            "  --scenario FILE.js      run a scenario script, exit 0 when all its tests passed\n"
+           "  --prelude FILE.js       helpers every scenario gets, run before it (default: prelude.js beside it)\n"
            "  --api-version MAJOR.MINOR  version handed to the entry points (default 114.0)\n"
            "  --withhold \"SUITE NAME\"  make acquiring that suite fail (repeatable)\n"
            "  --fail-call NAME=CODE   make that suite function (e.g. RegisterDeathHook) return CODE (repeatable);\n"

@@ -12,6 +12,7 @@ struct HostOptions
     juce::StringPairArray failingCalls;  // --fail-call NAME=CODE: suite function name -> error it returns
     bool foreignXErrorsFatal = false;    // --x-errors-fatal: X errors of plug-in connections end the process
     juce::String scenarioFile;           // --scenario: run it, exit with its result
+    juce::String preludeFile;            // --prelude: scenario code run first (default: prelude.js beside the scenario)
     juce::String screenshotFile;         // --screenshot: open the panel, write a PNG, exit
     juce::String projectFile;            // --project: the project to open instead of the demo project
     bool openPanel = false;              // --open: open the plug-in panel at start

@@ -98,7 +98,7 @@ void InputDriver::perform (const InputStep& step)
             break;
 
         case InputStep::Kind::popup:
-            for (int waited = 0; waited < step.ms && ! popupShown(); waited += 20)
+            for (int waited = 0; waited < step.ms && popupsShown() < step.popups; waited += 20)
                 juce::Thread::sleep (20);
             break;
     }
@@ -106,21 +106,22 @@ void InputDriver::perform (const InputStep& step)
 }
 
 // Popup menus are the only top-level windows that bypass the window manager
-// (override-redirect); the host's own windows never do.
-bool InputDriver::popupShown()
+// (override-redirect); the host's own windows never do. A submenu is one more.
+int InputDriver::popupsShown()
 {
     XSync (display, False);
     ::Window root = 0, parent = 0, *children = nullptr;
     unsigned int count = 0;
     if (XQueryTree (display, DefaultRootWindow (display), &root, &parent, &children, &count) == 0)
-        return false;
+        return 0;
 
-    bool shown = false;
-    for (unsigned int i = 0; i < count && ! shown; ++i)
+    int shown = 0;
+    for (unsigned int i = 0; i < count; ++i)
     {
         XWindowAttributes attributes {};
-        shown = XGetWindowAttributes (display, children[i], &attributes) != 0
-                 && attributes.override_redirect && attributes.map_state == IsViewable;
+        if (XGetWindowAttributes (display, children[i], &attributes) != 0
+             && attributes.override_redirect && attributes.map_state == IsViewable)
+            ++shown;
     }
 
     if (children != nullptr)

@@ -41,7 +41,7 @@ private:
     void run() override;
     void perform (const InputStep& step);
     void tap (unsigned long keysym);
-    bool popupShown();
+    int popupsShown();
     void sendKey (unsigned int keycode, bool press);
     int spareKeycode();
 

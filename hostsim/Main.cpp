@@ -47,7 +47,7 @@ public:
         // message callback: JUCE's Linux loop loses track of the outer dispatch
         // when a callback runs a nested loop, and then misses the quit message.
         if (options.scenarioFile.isNotEmpty())
-            runScenario (options.scenarioFile);
+            runScenario (options.scenarioFile, options.preludeFile);
         else if (options.screenshotFile.isNotEmpty())
             takeScreenshot (options.screenshotFile);
         else if (options.openPanel)
@@ -67,14 +67,18 @@ public:
     void anotherInstanceStarted (const juce::String&) override {}
 
 private:
-    void runScenario (const juce::String& path)
+    void runScenario (const juce::String& path, const juce::String& preludePath)
     {
+        const auto cwd = juce::File::getCurrentWorkingDirectory();
+        const auto script = cwd.getChildFile (path);
+        const auto prelude = preludePath.isNotEmpty() ? cwd.getChildFile (preludePath)
+                                                      : script.getSiblingFile ("prelude.js");
         runningScript = true;
         host->pump (200);
         int result = 0;
         {
             ScenarioRunner runner (*host);
-            result = runner.run (juce::File::getCurrentWorkingDirectory().getChildFile (path));
+            result = runner.run (script, prelude);
         }
         runningScript = false;
         finish (result);

@@ -80,9 +80,11 @@ std::vector<InputStep> startSteps (const juce::var& options)
     if (const int delay = (int) option (options, "delay", 0); delay > 0)
         steps.push_back (InputStep::wait (delay));
     // A key meant for a menu that a click just asked for waits until it is up,
-    // however long the plug-in takes to open it.
-    if ((bool) option (options, "menu", false))
-        steps.push_back (InputStep::untilPopup (5000));
+    // however long the plug-in takes to open it; "menu: 2" waits for a
+    // submenu as well (two popups), and so on.
+    const auto menu = option (options, "menu", false);
+    if (const int popups = menu.isBool() ? ((bool) menu ? 1 : 0) : (int) menu; popups > 0)
+        steps.push_back (InputStep::untilPopups (popups, 5000));
     return steps;
 }
 }

@@ -109,7 +109,7 @@ void ScenarioRunner::countFailure()
     duk_pop_2 (ctx);
 }
 
-int ScenarioRunner::run (const juce::File& script)
+int ScenarioRunner::run (const juce::File& script, const juce::File& scenarioPrelude)
 {
     if (! script.existsAsFile())
     {
@@ -128,6 +128,11 @@ int ScenarioRunner::run (const juce::File& script)
         std::cout << "FAIL - the object model stopped: " << error << std::endl;
         return 2;
     }
+
+    // The helpers every scenario shares.
+    if (scenarioPrelude != script && scenarioPrelude.existsAsFile())
+        if (! evaluate (scenarioPrelude.loadFileAsString(), scenarioPrelude.getFileName()))
+            return 2;
 
     if (! evaluate (script.loadFileAsString(), script.getFileName()))
         countFailure();

@@ -19,7 +19,9 @@ public:
     ~ScenarioRunner();
 
     // Returns the process exit code: 0 when at least one check ran and none failed.
-    int run (const juce::File& script);
+    // Runs the scenario after the prelude file (when it exists): the helpers
+    // every scenario shares.
+    int run (const juce::File& script, const juce::File& scenarioPrelude);
 
 private:
     static int print (duk_context* ctx);

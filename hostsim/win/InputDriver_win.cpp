@@ -197,26 +197,23 @@ void InputDriver::perform (const InputStep& step)
             break;
 
         case InputStep::Kind::popup:
-            for (int waited = 0; waited < step.ms && ! popupShown(); waited += 20)
+            for (int waited = 0; waited < step.ms && popupsShown() < step.popups; waited += 20)
                 juce::Thread::sleep (20);
             break;
     }
 }
 
-// Popup menus are this process's visible topmost windows.
-bool InputDriver::popupShown()
+// Popup menus are this process's visible topmost windows; a submenu is one more.
+int InputDriver::popupsShown()
 {
-    bool shown = false;
+    int shown = 0;
     EnumWindows ([] (HWND window, LPARAM found) -> BOOL
     {
         DWORD process = 0;
         GetWindowThreadProcessId (window, &process);
         if (process == GetCurrentProcessId() && IsWindowVisible (window)
              && (GetWindowLongPtrW (window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0)
-        {
-            *reinterpret_cast<bool*> (found) = true;
-            return FALSE;
-        }
+            ++*reinterpret_cast<int*> (found);
         return TRUE;
     }, reinterpret_cast<LPARAM> (&shown));
     return shown;

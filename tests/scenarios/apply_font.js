@@ -11,10 +11,6 @@ var SEARCH_FIELD = [100, 40];
 var SEARCH_CLEAR = [14 + (LIST_W - 14) - 10, 40];
 var FIRST_ROW = [150, 54 + 14];   // with the search box shown
 
-function glyphary() {
-    return host.panels().filter(function (p) { return p.name === 'Glyphary'; })[0];
-}
-
 function comp() { return app.project.item(1); }
 
 function fontOf(layerName) {

@@ -16,20 +16,8 @@ var SELECTED_GREY = 154;   // the Default theme's selection at grey level 64
 
 var pictures = host.userDocuments() + '/scenario-pictures';
 
-function glyphary() {
-    return host.panels().filter(function (p) { return p.name === 'Glyphary'; })[0];
-}
-
 function fontOf(layerName) {
     return app.project.item(1).layer(layerName).property('ADBE Text Properties').property('ADBE Text Document').value.font;
-}
-
-function grey(p) { return p[0] === p[1] && p[1] === p[2] ? p[0] : -1; }
-
-function menuKeys(keys) {
-    keys.forEach(function (key, i) { host.key(key, { async: true, delay: i === 0 ? 700 : 250, menu: i === 0 }); });
-    host.waitInput();
-    host.pump(400);
 }
 
 function listRow(row) { return SEARCH_TOP + ROW * row + (ROW >> 1); }

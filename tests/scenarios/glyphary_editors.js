@@ -9,10 +9,6 @@ var PREVIEW = [450, 200];
 var DETAIL_SIZE = [330, 553];
 var DETAIL_CLOSE = [682, 16];
 
-function glyphary() {
-    return host.panels().filter(function (p) { return p.name === 'Glyphary'; })[0];
-}
-
 // Pixels over an area, as one comparable text.
 function signature(x0, y0, x1, y1, step) {
     var parts = [];
@@ -23,12 +19,6 @@ function signature(x0, y0, x1, y1, step) {
 }
 
 function previewSignature() { return signature(295, 40, 690, 200, 7); }
-
-function menuKeys(keys) {
-    keys.forEach(function (key, i) { host.key(key, { async: true, delay: i === 0 ? 700 : 250, menu: i === 0 }); });
-    host.waitInput();
-    host.pump(400);
-}
 
 test('a typed sample text redraws every row', function () {
     host.choose('Glyphary');

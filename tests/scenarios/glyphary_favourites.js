@@ -6,10 +6,6 @@ var LIST_W = 267, TOP = 34, ROW = 28;
 var FAVORITES_TAB = [93, 16];
 var FONTS_TAB = [35, 16];
 
-function glyphary() {
-    return host.panels().filter(function (p) { return p.name === 'Glyphary'; })[0];
-}
-
 function centre(row) { return TOP + ROW * row + (ROW >> 1); }
 
 // The leftmost pixel of a row that differs from the background, or -1.
@@ -26,12 +22,6 @@ function appliedFonts() {
         var m = /glypharydoc\.font = "((?:[^"\\]|\\.)*)";/.exec(s);
         return m ? m[1] : null;
     });
-}
-
-function menuKeys(keys, firstDelay) {
-    keys.forEach(function (key, i) { host.key(key, { async: true, delay: i === 0 ? firstDelay : 250, menu: i === 0 }); });
-    host.waitInput();
-    host.pump(400);
 }
 
 test('three rows copied from the list appear at the top level of the favourites', function () {

@@ -17,12 +17,6 @@ var FONTS_TAB = [LIST_X + 28, 16];
 
 var listTop = 34, rowHeight = 28;
 
-function glyphary() {
-    return host.panels().filter(function (p) { return p.name === 'Glyphary'; })[0];
-}
-
-function grey(p) { return p[0] === p[1] && p[1] === p[2] ? p[0] : -1; }
-
 function rowCentre(row) { return listTop + rowHeight * row + (rowHeight >> 1); }
 
 // Any pixel along the middle of a row that is not the list background.
@@ -40,8 +34,6 @@ function appliedFonts() {
         return m ? m[1] : null;
     });
 }
-
-function settle() { host.pump(400); }
 
 test('the panel opens with every fixture family listed', function () {
     host.choose('Glyphary');
@@ -122,11 +114,7 @@ test('the Favorites tab hides the list and fades the search button', function ()
 test('choosing the Light theme in the options menu recolours the panel', function () {
     assert(grey(host.pixel('Glyphary', 150, 520)) === 64, 'default list background');
     host.click('Glyphary', OPTIONS_BUTTON[0], OPTIONS_BUTTON[1], { async: true });
-    ['Down', 'Down', 'Right', 'Down', 'Down', 'Return'].forEach(function (key, i) {
-        host.key(key, { async: true, delay: i === 0 ? 700 : 250, menu: i === 0 });
-    });
-    host.waitInput();
-    settle();
+    menuKeys(['Down', 'Down', 'Right', 'Down', 'Down', 'Return']);
     assert(grey(host.pixel('Glyphary', 150, 520)) === 212, 'light list background: ' + host.pixel('Glyphary', 150, 520));
 });
 

@@ -8,10 +8,6 @@ function item(name) {
     return host.menu().filter(function (i) { return i.name === name; })[0];
 }
 
-function glyphary() {
-    return host.panels().filter(function (p) { return p.name === 'Glyphary'; })[0];
-}
-
 test('Glyphary starts cleanly and keeps a global reference', function () {
     var m = host.modules()[0];
     assert(m.loaded && m.entryResult === 0 && m.hasGlobalRefcon, JSON.stringify(m));

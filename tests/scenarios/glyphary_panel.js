@@ -2,12 +2,6 @@
 // container and follows it when the host resizes, and a new view replaces
 // the old one without leaving anything of the old panel holding host suites.
 
-function glyphary() {
-    return host.panels().filter(function (p) { return p.name === 'Glyphary'; })[0];
-}
-
-function same(a, b) { return JSON.stringify(a) === JSON.stringify(b); }
-
 // The plug-in's form window inside the container covers it exactly.
 function assertFills(size) {
     var b = glyphary().bounds;

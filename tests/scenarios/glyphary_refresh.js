@@ -8,10 +8,6 @@ var OPTIONS_BUTTON = [7 + LIST_W - 11, 16];
 var SEARCH_FIELD = [100, 40];
 var FIRST_ROW = 54 + 14;
 
-function glyphary() {
-    return host.panels().filter(function (p) { return p.name === 'Glyphary'; })[0];
-}
-
 function rowHasInk(y) {
     var background = JSON.stringify(host.pixel('Glyphary', LIST_W, y));
     for (var x = 14; x < 200; x += 2)

@@ -7,10 +7,6 @@ var FAVORITES_TAB = [93, 16];
 var OPTIONS_BUTTON = [7 + LIST_W - 11, 16];
 var prefsFile = host.userDocuments() + '/Glyphary/glyphary.dat';
 
-function glyphary() {
-    return host.panels().filter(function (p) { return p.name === 'Glyphary'; })[0];
-}
-
 function centre(row) { return TOP + ROW * row + (ROW >> 1); }
 
 // The leftmost pixel of a row that differs from the background, or -1.
@@ -20,12 +16,6 @@ function inkStart(row) {
         if (JSON.stringify(host.pixel('Glyphary', x, y)) !== background)
             return x;
     return -1;
-}
-
-function menuKeys(keys) {
-    keys.forEach(function (key, i) { host.key(key, { async: true, delay: i === 0 ? 700 : 250, menu: i === 0 }); });
-    host.waitInput();
-    host.pump(400);
 }
 
 // The stored tree as saved at the latest (the file is written every second).

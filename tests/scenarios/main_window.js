@@ -3,12 +3,6 @@
 // composition in the band above, its text layers drawn, and the Glyphary
 // panel covering its container below.
 
-function glyphary() {
-    return host.panels().filter(function (p) { return p.name === 'Glyphary'; })[0];
-}
-
-function same(a, b) { return JSON.stringify(a) === JSON.stringify(b); }
-
 test('the plug-in panel opens in front below the band', function () {
     host.openPluginPanel();
     assert(waitFor(function () { return glyphary().frontmost && glyphary().container !== 0; }), 'opened');

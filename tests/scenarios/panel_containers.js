@@ -8,8 +8,6 @@ function panel(name) {
     return host.panels().filter(function (p) { return p.name === name; })[0];
 }
 
-function same(a, b) { return JSON.stringify(a) === JSON.stringify(b); }
-
 function creations() {
     return host.scripts().filter(function (s) { return s.indexOf('other: panel ') === 0; });
 }

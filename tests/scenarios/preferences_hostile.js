@@ -14,12 +14,6 @@ var seed = host.environment('SCENARIO_PREFERENCES');
 var seedFolder = seed.replace(/[^\/]*$/, '');
 var folder = host.userDocuments() + '/Glyphary/';
 
-function glyphary() {
-    return host.panels().filter(function (p) { return p.name === 'Glyphary'; })[0];
-}
-
-function grey(p) { return p[0] === p[1] && p[1] === p[2] ? p[0] : -1; }
-
 function asideName(n) { return 'glyphary.dat.bad' + (n === 1 ? '' : '-' + n); }
 
 test('the host started; the panel opens from the file when readable, from defaults otherwise', function () {

@@ -8,12 +8,6 @@ var W = 275, H = 600, LIST_W = W - 8, TOP = 34;
 var FAVORITES_TAB = [93, 16];
 var prefsFile = host.userDocuments() + '/Glyphary/glyphary.dat';
 
-function glyphary() {
-    return host.panels().filter(function (p) { return p.name === 'Glyphary'; })[0];
-}
-
-function grey(p) { return p[0] === p[1] && p[1] === p[2] ? p[0] : -1; }
-
 // Whether any pixel of the rows y0..y1 (panel coordinates) differs from the
 // list background at the right edge of the list.
 function inkBetween(y0, y1) {

@@ -24,18 +24,6 @@ var TOP = 34, ROW = 28;
 var pictures = host.userDocuments() + '/scenario-pictures';
 var prefsFile = host.userDocuments() + '/Glyphary/glyphary.dat';
 
-function glyphary() {
-    return host.panels().filter(function (p) { return p.name === 'Glyphary'; })[0];
-}
-
-function grey(p) { return p[0] === p[1] && p[1] === p[2] ? p[0] : -1; }
-
-function menuKeys(keys) {
-    keys.forEach(function (key, i) { host.key(key, { async: true, delay: i === 0 ? 700 : 250, menu: i === 0 }); });
-    host.waitInput();
-    host.pump(400);
-}
-
 function rightClickMenu(x, y, keys) {
     host.click('Glyphary', x, y, { button: 'right', async: true });
     menuKeys(keys);

@@ -14,18 +14,6 @@ var DETAIL_CLOSE = [682, 16];
 var pictures = host.userDocuments() + '/scenario-pictures';
 var prefsFile = host.userDocuments() + '/Glyphary/glyphary.dat';
 
-function glyphary() {
-    return host.panels().filter(function (p) { return p.name === 'Glyphary'; })[0];
-}
-
-function grey(p) { return p[0] === p[1] && p[1] === p[2] ? p[0] : -1; }
-
-function menuKeys(keys) {
-    keys.forEach(function (key, i) { host.key(key, { async: true, delay: i === 0 ? 700 : 250, menu: i === 0 }); });
-    host.waitInput();
-    host.pump(400);
-}
-
 function picture(name) {
     host.click('Composition', 900, 120);
     host.pump(600);

@@ -17,7 +17,11 @@
 #                                    as the plug-in's preferences file; the run
 #                                    sees it in $SCENARIO_PREFERENCES and its
 #                                    number (from 1) in $SCENARIO_RUN
+#   // time limit: SECONDS           how long one hostsim run may take
+#                                    (default 100; 400 under HOSTSIM_WRAPPER)
 #
+# SCENARIO_TIME_FACTOR (a whole number, default 1) multiplies the limits, for
+# slower builds (the sanitizer build sets 3).
 # Fails when hostsim exits non-zero (failed checks, crash, hang), when JUCE
 # reports leaked objects or when a suite is still acquired at unload, in any
 # of the runs. Uses $DISPLAY, or starts its own Xvfb without one.
@@ -99,11 +103,14 @@ run_one() {
     # HOSTSIM_WRAPPER runs hostsim under another program, e.g.
     # "valgrind -q --error-exitcode=99 --leak-check=no" (which needs more time).
     local wrapper=()
-    local limit=100
+    local limit
+    limit=$(header "$file" "time limit" | tr -dc 0-9)
+    [ -n "$limit" ] || limit=100
     if [ -n "${HOSTSIM_WRAPPER:-}" ]; then
         read -r -a wrapper <<<"$HOSTSIM_WRAPPER"
-        limit=400
+        [ "$limit" -ge 400 ] || limit=400
     fi
+    limit=$((limit * ${SCENARIO_TIME_FACTOR:-1}))
     timeout -k 5 "$limit" "${wrapper[@]}" "$hostsim" --scenario "$file" "${extra[@]}" "${modules[@]}" >"$workdir/output" 2>&1
     local status=$?
     cat "$workdir/output"
@@ -117,6 +124,10 @@ run_one() {
         failed=1
     elif [ $status -ne 0 ]; then
         echo "run-scenario: hostsim exited with $status"
+        failed=1
+    fi
+    if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$workdir/output"; then
+        echo "run-scenario: a sanitizer reported an error"
         failed=1
     fi
     if grep -q "Leaked objects detected" "$workdir/output"; then
