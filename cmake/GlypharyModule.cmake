@@ -17,6 +17,6 @@ if(WIN32)
 elseif(NOT APPLE)
   set(exports ${PROJECT_SOURCE_DIR}/host/exports.map)
   target_link_options(Glyphary PRIVATE
-    -Wl,--version-script=${exports} -Wl,--no-undefined -Wl,--exclude-libs,ALL)
+    -Wl,--version-script=${exports} ${GLYPHARY_NO_UNDEFINED} -Wl,--exclude-libs,ALL)
   set_target_properties(Glyphary PROPERTIES LINK_DEPENDS ${exports})
 endif()

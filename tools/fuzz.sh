@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang into build-fuzz/ and runs each for the
-# given seconds (default 60) over a scratch copy of its seeds:
+# Builds the fuzz targets (in the sanitizer build, build-san/) and runs each
+# for the given seconds (default 60) over a scratch copy of its seeds:
 #   bash tools/fuzz.sh [SECONDS-PER-TARGET] [NAME...]
 #   bash tools/fuzz.sh --build-only
 # Stops at the first target that crashes, hangs (-timeout), leaks or makes a
-# sanitizer report; the failing input is in build-fuzz/runs/NAME/artifacts/.
-# Each target's corpus grown in the run stays in build-fuzz/runs/NAME/corpus/.
+# sanitizer report; the failing input is in build-san/fuzz-runs/NAME/artifacts/.
+# Each target's corpus grown in the run stays in build-san/fuzz-runs/NAME/corpus/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -13,9 +13,7 @@ jobs=${GLYPHARY_JOBS:-2}
 # The panel lists the fixture fonts, as in the tests.
 export JUCE_FONT_PATH=${JUCE_FONT_PATH:-$root/tests/fixtures/fonts}
 
-bash tools/setup.sh
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DGLYPHARY_BUILD_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$jobs"
+GLYPHARY_JOBS=$jobs bash tools/sanitize.sh --build-only
 [ "${1:-}" = --build-only ] && exit 0
 
 seconds=${1:-60}
@@ -26,12 +24,12 @@ if [ ${#names[@]} -eq 0 ]; then
     [ -f "$dir/fuzzer.cpp" ] && names+=("$(basename "$dir")")
   done
 fi
-mkdir -p build-fuzz/runs
+mkdir -p build-san/fuzz-runs
 for name in "${names[@]}"; do
   echo "fuzz: $name for $seconds s"
-  log=build-fuzz/runs/$name.log
+  log=build-san/fuzz-runs/$name.log
   status=0
-  bash fuzz/smoke.sh "build-fuzz/fuzz/fuzz_$name" "fuzz/$name/seeds" "$root/build-fuzz/runs/$name" "$seconds" \
+  bash fuzz/smoke.sh "build-san/fuzz/fuzz_$name" "fuzz/$name/seeds" "$root/build-san/fuzz-runs/$name" "$seconds" \
     >"$log.tmp" 2>&1 || status=$?
   mv "$log.tmp" "$log"
   grep -E "^#[0-9]+ *(INITED|DONE)|stat::number_of_executed_units|ERROR|SUMMARY|Test unit written" "$log" || true

@@ -76,7 +76,7 @@ for js in "${scenarios[@]}"; do
   # Wine's documents folder is the home itself when it has no Documents folder.
   rm -rf "$HOME/Documents/Glyphary" "$HOME/Glyphary"
   echo "windows: hostsim.exe --scenario $js"
-  timeout -k 5 120 wine "$hostsim" --scenario "$(winpath "$js")" "$(winpath "$module")" >"$log" 2>&1
+  timeout -k 5 120 wine "$hostsim" --prelude "$(winpath tests/scenarios/prelude.js)" --scenario "$(winpath "$js")" "$(winpath "$module")" >"$log" 2>&1
   status=$?
   sed -i 's/\r$//' "$log"   # Windows line ends
   grep -E '^(ok|FAIL) - ' "$log" | sed 's/^/  /'

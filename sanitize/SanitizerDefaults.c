@@ -1,0 +1,25 @@
+/* Defaults of the sanitizer runtimes, linked into every sanitized program.
+   Options given in ASAN_OPTIONS, UBSAN_OPTIONS or LSAN_OPTIONS still win. */
+
+const char* __asan_default_options (void)
+{
+    /* A report ends the run with exit code 1 (ctest sees a failure); leaks
+       are checked at exit. */
+    return "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0:"
+           "allocator_may_return_null=1:print_summary=1";
+}
+
+const char* __ubsan_default_options (void)
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
+/* Memory that system libraries keep for the life of the process by design
+   (their caches and per-display state), never freed at exit. Only frames
+   inside those libraries are excused: a leak through our code or JUCE's is
+   still a leak. */
+const char* __lsan_default_suppressions (void)
+{
+    return "leak:libfontconfig.so\n"
+           "leak:libX11.so\n";
+}
