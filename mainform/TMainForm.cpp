@@ -84,7 +84,7 @@ void TMainForm::setUpPreferences()
     PreferencesFile::ensureFolder();
 
     fontList.favouritesTree.setRoot (std::make_unique<CuItem> (true, "RootFolder"));
-    colours->theme = juColors::standard;
+    colours->chooseTheme (juColors::standard);
 
     for (int slot = 1; slot <= TextSlots::count; ++slot)
     {
@@ -105,7 +105,7 @@ void TMainForm::saveXML()
 {
     auto& prefs = *colours->prefs;
     prefs.setAttribute ("iver", "2.0");
-    prefs.setAttribute ("colortheme", colours->theme);
+    prefs.setAttribute ("colortheme", colours->themeChoice());
     detailView.previewEditor.slots.writeTo (prefs);
     fontList.sampleEditor.slots.writeTo (prefs);
     prefs.setAttribute ("mTh", fontList.sampleSizeButton.value);
@@ -129,7 +129,7 @@ void TMainForm::loadJXML()
 
     // The document may come from a file: every value is kept within what
     // the panel's controls can produce, and only a stored tree is read as one.
-    colours->theme = StoredValues::readTheme (prefs);
+    colours->chooseTheme (StoredValues::readTheme (prefs));
 
     std::unique_ptr<CuItem> root;
     if (auto* stored = StoredValues::storedTree (prefs))
