@@ -2,6 +2,7 @@
 #include "host/MyClass.h"
 #include "favourites/cuitem.h"
 #include "mainform/ApplyScript.h"
+#include "mainform/LayerTextScript.h"
 #include "mainform/PreferencesFile.h"
 #include "mainform/SelectionColours.h"
 #include "mainform/StoredValues.h"
@@ -52,6 +53,10 @@ TMainForm::TMainForm (const SPBasicSuite* basic, void*, int greyLevel, int major
     fontList.makeModel();
     detailView.updateFont (fontList.currentFont);
     detailView.addChangeListener (this);
+    fontList.sampleEditor.fetchLayerText = [this]
+    {
+        return LayerTextScript::fetch (suites, MyUndoEditor::layerTextLimit);
+    };
 
     MyClass::getInstance()->addChangeListener (this);
     updateTick();

@@ -32,6 +32,9 @@ void MyUndoEditor::addPopupMenuItems (juce::PopupMenu& menu, const juce::MouseEv
 
     menu.addSubMenu ("Load text", loadMenu);
     menu.addSubMenu ("Save text", slots.saveMenu());
+
+    menu.addSeparator();
+    menu.addItem (useLayerTextId, "Use layer text", canChange && fetchLayerText != nullptr);
 }
 
 void MyUndoEditor::performPopupMenuAction (int menuItemId)
@@ -42,6 +45,8 @@ void MyUndoEditor::performPopupMenuAction (int menuItemId)
         save (savedSlot);
     else if (menuItemId == TextSlots::toggleLayerId)
         toogleLayer();
+    else if (menuItemId == useLayerTextId)
+        useLayerText();
     else if (menuItemId != TextSlots::loadDefaultId)
         juce::TextEditor::performPopupMenuAction (menuItemId);
 }
@@ -72,6 +77,44 @@ void MyUndoEditor::placeClearButton()
 void MyUndoEditor::textEditorTextChanged (juce::TextEditor&)
 {
     colours->prefs->setAttribute ("PBtext", getText());
+
+    // A message about the layer text lasts until the text changes.
+    if (promptReplaced)
+    {
+        promptReplaced = false;
+        setTextToShowWhenEmpty (normalPrompt, colours->grey ("typetext"));
+    }
+}
+
+const char* const MyUndoEditor::noTextLayerPrompt = "No text layer selected";
+const char* const MyUndoEditor::emptyLayerPrompt = "The selected text layer is empty";
+const char* const MyUndoEditor::failedPrompt = "The host gave no layer text";
+
+void MyUndoEditor::useLayerText()
+{
+    if (fetchLayerText == nullptr)
+        return;
+
+    const auto outcome = fetchLayerText();
+
+    switch (outcome.kind)
+    {
+        case LayerTextScript::Outcome::line:
+            AELayerFalse();
+            setText (outcome.text.substring (0, layerTextLimit), true);
+            break;
+        case LayerTextScript::Outcome::noTextLayer: showPrompt (noTextLayerPrompt); break;
+        case LayerTextScript::Outcome::emptyLayer:  showPrompt (emptyLayerPrompt); break;
+        case LayerTextScript::Outcome::failed:      showPrompt (failedPrompt); break;
+    }
+}
+
+void MyUndoEditor::showPrompt (const juce::String& text)
+{
+    if (! promptReplaced)
+        normalPrompt = getTextToShowWhenEmpty();
+    promptReplaced = true;
+    setTextToShowWhenEmpty (text, colours->grey ("typetext"));
 }
 
 void MyUndoEditor::changeListenerCallback (juce::ChangeBroadcaster* source)

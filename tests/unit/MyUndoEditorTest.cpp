@@ -82,6 +82,7 @@ TEST_F (MyUndoEditorTest, MenuItemsIdentifiersAndEnabledStates)
             editor.setHighlightedRegion ({ 1, 3 });
         editor.layerText = s.layerText;
         editor.setReadOnly (s.readOnly);
+        editor.fetchLayerText = [] { return LayerTextScript::Outcome {}; };
 
         juce::PopupMenu menu;
         editor.addPopupMenuItems (menu, nullptr);
@@ -90,8 +91,15 @@ TEST_F (MyUndoEditorTest, MenuItemsIdentifiersAndEnabledStates)
             { Ids::cut, "Cut", s.cut }, { Ids::copy, "Copy", s.copy },
             { Ids::paste, "Paste", s.paste }, { Ids::del, "Delete", s.del },
             separatorEntry(), { Ids::selectAll, "Select All", s.selectAll }, separatorEntry(),
-            { 0, "Load text", true, true }, { 0, "Save text", true, true } };
+            { 0, "Load text", true, true }, { 0, "Save text", true, true },
+            separatorEntry(), { 1990, "Use layer text", s.paste } };
         EXPECT_EQ (entriesOf (menu), expectedTop);
+
+        // Without a host to ask, the layer text cannot be had.
+        editor.fetchLayerText = nullptr;
+        juce::PopupMenu withoutHost;
+        editor.addPopupMenuItems (withoutHost, nullptr);
+        EXPECT_EQ (entriesOf (withoutHost).back(), (MenuEntry { 1990, "Use layer text", false }));
 
         // No default text and no layer-text item.
         const std::vector<MenuEntry> expectedLoad {
@@ -163,4 +171,47 @@ TEST_F (MyUndoEditorTest, ClearButtonSitsAtTheRightEndAsTheWidthChanges)
         EXPECT_EQ (editor.clearButton.getBounds(), juce::Rectangle<int> (width - 20, 1, 19, 16));
     }
 }
+}
+
+TEST_F (MyUndoEditorTest, UseLayerTextFillsTheFieldOrSaysWhyInThePrompt)
+{
+    using Outcome = LayerTextScript::Outcome;
+    struct Case
+    {
+        const char* name;
+        Outcome outcome;
+        const char* text;     // the field afterwards
+        const char* prompt;
+    };
+    const Case cases[] = {
+        { "a line", { Outcome::line, "Quarterly Report" }, "Quarterly Report", "Type sample text.." },
+        { "no text layer", { Outcome::noTextLayer, {} }, "before", MyUndoEditor::noTextLayerPrompt },
+        { "empty layer", { Outcome::emptyLayer, {} }, "before", MyUndoEditor::emptyLayerPrompt },
+        { "host failure", { Outcome::failed, {} }, "before", MyUndoEditor::failedPrompt },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        prefs.removeAttribute ("PBtext");
+        MyUndoEditor editor;
+        editor.setTextToShowWhenEmpty ("Type sample text..", juce::Colours::grey);
+        editor.setText ("before", false);
+        int fetched = 0, changes = 0;
+        editor.fetchLayerText = [&] { ++fetched; return c.outcome; };
+        editor.onTextChange = [&] { ++changes; };
+
+        editor.performPopupMenuAction (MyUndoEditor::useLayerTextId);
+        deliverMessages();
+        EXPECT_EQ (fetched, 1);
+        EXPECT_EQ (editor.getText(), c.text);
+        EXPECT_EQ (changes, c.outcome.kind == Outcome::line ? 1 : 0) << "listeners hear of a new text only";
+        EXPECT_EQ (editor.getTextToShowWhenEmpty(), c.prompt);
+        EXPECT_EQ (prefs.getStringAttribute ("PBtext"), c.outcome.kind == Outcome::line ? c.text : "");
+
+        // The message lasts until the text next changes.
+        editor.setText ("typed", true);
+        deliverMessages();
+        EXPECT_EQ (editor.getTextToShowWhenEmpty(), "Type sample text..");
+    }
 }
