@@ -24,6 +24,7 @@ void MyUndoEditor::addPopupMenuItems (juce::PopupMenu& menu, const juce::MouseEv
 {
     const bool canChange = EditorMenu::isWritable (*this) && ! layerText;
 
+    menu.addItem (useLayerTextId, "Use layer text", canChange && fetchLayerText != nullptr);
     menu.addSeparator();
     EditorMenu::addEditingItems (menu, *this, canChange, canChange);
 
@@ -32,9 +33,6 @@ void MyUndoEditor::addPopupMenuItems (juce::PopupMenu& menu, const juce::MouseEv
 
     menu.addSubMenu ("Load text", loadMenu);
     menu.addSubMenu ("Save text", slots.saveMenu());
-
-    menu.addSeparator();
-    menu.addItem (useLayerTextId, "Use layer text", canChange && fetchLayerText != nullptr);
 }
 
 void MyUndoEditor::performPopupMenuAction (int menuItemId)

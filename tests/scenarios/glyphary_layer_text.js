@@ -26,7 +26,7 @@ function shotField(name) {
 
 function useLayerText() {
     host.click('Glyphary', FIELD[0], FIELD[1], { button: 'right', async: true });
-    host.key('Up', { async: true, delay: 700, menu: true });   // the last item
+    host.key('Down', { async: true, delay: 700, menu: true });   // the first item
     host.key('Return', { async: true, delay: 250 });
     host.waitInput();
     host.pump(400);

@@ -88,18 +88,18 @@ TEST_F (MyUndoEditorTest, MenuItemsIdentifiersAndEnabledStates)
         editor.addPopupMenuItems (menu, nullptr);
 
         const std::vector<MenuEntry> expectedTop {
+            { 1990, "Use layer text", s.paste }, separatorEntry(),
             { Ids::cut, "Cut", s.cut }, { Ids::copy, "Copy", s.copy },
             { Ids::paste, "Paste", s.paste }, { Ids::del, "Delete", s.del },
             separatorEntry(), { Ids::selectAll, "Select All", s.selectAll }, separatorEntry(),
-            { 0, "Load text", true, true }, { 0, "Save text", true, true },
-            separatorEntry(), { 1990, "Use layer text", s.paste } };
+            { 0, "Load text", true, true }, { 0, "Save text", true, true } };
         EXPECT_EQ (entriesOf (menu), expectedTop);
 
         // Without a host to ask, the layer text cannot be had.
         editor.fetchLayerText = nullptr;
         juce::PopupMenu withoutHost;
         editor.addPopupMenuItems (withoutHost, nullptr);
-        EXPECT_EQ (entriesOf (withoutHost).back(), (MenuEntry { 1990, "Use layer text", false }));
+        EXPECT_EQ (entriesOf (withoutHost).front(), (MenuEntry { 1990, "Use layer text", false }));
 
         // No default text and no layer-text item.
         const std::vector<MenuEntry> expectedLoad {
