@@ -57,6 +57,7 @@ struct UnchangedTextFigures
         std::function<double (const juColors&)> contrast;
         double worst = 100.0;
         int worstGrey = -1, below = 0, cases = 0;
+        std::vector<bool> belowAt = std::vector<bool> (256);
     };
 
     static double greys (const juColors& c, const char* text, const char* background)
@@ -80,7 +81,10 @@ struct UnchangedTextFigures
             const double r = f.contrast (colours);
             ++f.cases;
             if (r < ThemeContrast::minimumRatio)
+            {
                 ++f.below;
+                f.belowAt[(size_t) g] = true;
+            }
             if (r < f.worst)
             {
                 f.worst = r;
@@ -89,12 +93,28 @@ struct UnchangedTextFigures
         }
     }
 
+    // "a-b, c-d": the runs of greys where the flag is set.
+    static std::string runs (const std::vector<bool>& flags)
+    {
+        std::string out;
+        for (size_t g = 0; g < flags.size();)
+        {
+            if (! flags[g]) { ++g; continue; }
+            size_t end = g;
+            while (end + 1 < flags.size() && flags[end + 1])
+                ++end;
+            out += (out.empty() ? "" : ", ") + std::to_string (g) + (end > g ? "-" + std::to_string (end) : "");
+            g = end + 1;
+        }
+        return out.empty() ? "none" : out;
+    }
+
     void print() const
     {
         for (const auto& f : figures)
             std::cout << "[ figures  ] " << std::left << std::setw (46) << f.what << std::fixed << std::setprecision (2)
                       << " worst " << f.worst << ":1 at grey " << f.worstGrey << "; under 4.5:1 in " << f.below
-                      << " of " << f.cases << " cases\n";
+                      << " of " << f.cases << " cases, at greys " << runs (f.belowAt) << "\n";
     }
 };
 }
