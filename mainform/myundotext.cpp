@@ -24,7 +24,7 @@ void MyUndoEditor::addPopupMenuItems (juce::PopupMenu& menu, const juce::MouseEv
 {
     const bool canChange = EditorMenu::isWritable (*this) && ! layerText;
 
-    menu.addItem (useLayerTextId, "Use layer text", canChange && fetchLayerText != nullptr);
+    menu.addItem (useLayerTextId, "Use layer text", canUseLayerText());
     menu.addSeparator();
     EditorMenu::addEditingItems (menu, *this, canChange, canChange);
 
@@ -53,6 +53,24 @@ void MyUndoEditor::mouseDown (const juce::MouseEvent& e)
 {
     if (! EditorMenu::showFor (*this, e))
         juce::TextEditor::mouseDown (e);
+}
+
+const juce::KeyPress MyUndoEditor::useLayerTextKey ('l', juce::ModifierKeys::commandModifier, 0);
+
+bool MyUndoEditor::keyPressed (const juce::KeyPress& key)
+{
+    if (key == useLayerTextKey)
+    {
+        if (canUseLayerText())
+            useLayerText();
+        return true;
+    }
+    return juce::TextEditor::keyPressed (key);
+}
+
+bool MyUndoEditor::canUseLayerText() const
+{
+    return fetchLayerText != nullptr && EditorMenu::isWritable (*this) && ! layerText;
 }
 
 void MyUndoEditor::paint (juce::Graphics& g)
@@ -90,7 +108,7 @@ const char* const MyUndoEditor::failedPrompt = "The host gave no layer text";
 
 void MyUndoEditor::useLayerText()
 {
-    if (fetchLayerText == nullptr)
+    if (! canUseLayerText())
         return;
 
     const auto outcome = fetchLayerText();

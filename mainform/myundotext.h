@@ -12,8 +12,8 @@ class juColors;
 // Its text is kept in the preferences document as "PBtext", its slots as
 // "ustr1" to "ustr5" and its layer-text flag as "aTX". While the layer-text
 // flag is set the text is meant to follow the host, so the menu offers no
-// editing that changes it. "Use layer text" takes the first line of the
-// host's selected text layer as the text.
+// editing that changes it. "Use layer text" (also Ctrl+L, Cmd+L on macOS)
+// takes the first line of the host's selected text layer as the text.
 class MyUndoEditor : public juce::TextEditor,
                      public juce::ChangeListener,
                      public juce::TextEditor::Listener
@@ -25,6 +25,7 @@ public:
     void addPopupMenuItems (juce::PopupMenu& menu, const juce::MouseEvent* press) override;
     void performPopupMenuAction (int menuItemId) override;
     void mouseDown (const juce::MouseEvent&) override;
+    bool keyPressed (const juce::KeyPress&) override;
     void paint (juce::Graphics&) override;
     void resized() override;
     void textEditorTextChanged (juce::TextEditor&) override;
@@ -51,6 +52,9 @@ public:
     // Fills the field with the line found, or, without one, says why in the
     // empty-field prompt and changes nothing.
     void useLayerText();
+    // A host to ask, and a text that may change.
+    bool canUseLayerText() const;
+    static const juce::KeyPress useLayerTextKey;
 
     static constexpr int useLayerTextId = 1990;
     // The most a layer's line puts into the field, in code points.

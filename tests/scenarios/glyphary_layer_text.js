@@ -1,4 +1,4 @@
-// "Use layer text" in the sample field's menu: the first line of the first
+// "Use layer text" in the sample field's menu (or Ctrl+L): the first line of the first
 // selected text layer of the active composition becomes the sample of every
 // row; without a selected text layer the field's prompt says so and nothing
 // changes. The panel is 700 x 600.
@@ -72,6 +72,17 @@ test('with the text layer selected, its first line becomes every row\'s sample',
     var file = host.userDocuments() + '/Glyphary/glyphary.dat';
     assert(waitFor(function () { return /PBtext="Quarterly Report"/.test(host.readText(file) || ''); }, 3000),
            'the sample is kept as the field\'s text');
+});
+
+test('Ctrl+L in the field does the same', function () {
+    app.project.activeItem.layer('Headline').selected = false;
+    app.project.activeItem.layer('Footnote').selected = true;
+    host.click('Glyphary', FIELD[0], FIELD[1]);
+    host.key('l', { ctrl: true });
+    host.pump(400);
+    assert(layerScripts().length === 3 && layerScripts()[2].result === 'text:draft', JSON.stringify(layerScripts()[2]));
+    var file = host.userDocuments() + '/Glyphary/glyphary.dat';
+    assert(waitFor(function () { return /PBtext="draft"/.test(host.readText(file) || ''); }, 3000), 'the field took the line');
 });
 
 test('the project is untouched by the script', function () {

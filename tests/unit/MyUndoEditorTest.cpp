@@ -215,3 +215,35 @@ TEST_F (MyUndoEditorTest, UseLayerTextFillsTheFieldOrSaysWhyInThePrompt)
         EXPECT_EQ (editor.getTextToShowWhenEmpty(), "Type sample text..");
     }
 }
+
+TEST_F (MyUndoEditorTest, CommandLAsksForTheLayerTextWhereTheMenuItemWouldBeEnabled)
+{
+    const struct { const char* name; bool host, layerText, readOnly; int fetches; } cases[] = {
+        { "ready", true, false, false, 1 },
+        { "no host", false, false, false, 0 },
+        { "layer-text flag", true, true, false, 0 },
+        { "read-only", true, false, true, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        MyUndoEditor editor;
+        editor.setText ("before", false);
+        int fetched = 0;
+        if (c.host)
+            editor.fetchLayerText = [&] { ++fetched; return LayerTextScript::Outcome { LayerTextScript::Outcome::line, "Quarterly Report" }; };
+        editor.layerText = c.layerText;
+        editor.setReadOnly (c.readOnly);
+
+        EXPECT_TRUE (editor.keyPressed (juce::KeyPress ('l', juce::ModifierKeys::commandModifier, 0)));
+        EXPECT_EQ (fetched, c.fetches);
+        EXPECT_EQ (editor.getText(), c.fetches > 0 ? "Quarterly Report" : "before");
+    }
+
+    // Plain L is typing.
+    MyUndoEditor editor;
+    int fetched = 0;
+    editor.fetchLayerText = [&] { ++fetched; return LayerTextScript::Outcome {}; };
+    editor.keyPressed (juce::KeyPress ('l', 0, 'l'));
+    EXPECT_EQ (fetched, 0);
+}
