@@ -3,6 +3,7 @@
 #include "favourites/cuitem.h"
 #include "ui/jucolors.h"
 #include "ui/modalpresenter.h"
+#include "ui/panelfont.h"
 #include "ui/textnumber.h"
 
 #include <cstdlib>
@@ -26,12 +27,16 @@ MyTree::MyTree()
     addKeyListener (this);
     getViewport()->addKeyListener (this);
 
+    getViewport()->getViewedComponent()->addComponentListener (this);
+
     setRoot (CuItem::makeRoot());
 }
 
 MyTree::~MyTree()
 {
     menu.setLookAndFeel (nullptr);
+    if (auto* content = getViewport()->getViewedComponent())
+        content->removeComponentListener (this);
     deleteRootItem();
     getViewport()->removeKeyListener (this);
     removeKeyListener (this);
@@ -433,6 +438,25 @@ void MyTree::mouseUp (const juce::MouseEvent&)
     forgetOpenCloseButtonUnderMouse();
 }
 
+const char* const MyTree::emptyHint = "Right-click to add a folder, or use \"Add to :\" in Fonts";
+
+bool MyTree::showsEmptyHint() const
+{
+    auto* root = getRootItem();
+    return root == nullptr || root->getNumSubItems() == 0;
+}
+
+juce::Rectangle<int> MyTree::emptyHintArea (int width, int height)
+{
+    return { 14, (height - 48) / 2, juce::jmax (0, width - 28), 48 };
+}
+
+void MyTree::componentMovedOrResized (juce::Component&, bool, bool wasResized)
+{
+    if (wasResized)
+        repaint();
+}
+
 void MyTree::paint (juce::Graphics& g)
 {
     auto& feel = getLookAndFeel();
@@ -448,6 +472,15 @@ void MyTree::paint (juce::Graphics& g)
         const int width = barVisible ? getWidth() - 19 : getWidth();
         g.setColour (colours->grey ("listover").withAlpha ((juce::uint8) 100));
         g.fillRect (0, hoverY, width, hoverHeight);
+    }
+
+    // In the tree's own text colour and the panel's face, so it reads like
+    // the rows it stands in for.
+    if (showsEmptyHint())
+    {
+        g.setColour (colours->grey ("listtext"));
+        g.setFont (PanelFont::withHeight (13.0f));
+        g.drawFittedText (emptyHint, emptyHintArea (getWidth(), getHeight()), juce::Justification::centred, 3, 1.0f);
     }
 
     g.fillAll (findColour (backgroundColourId));

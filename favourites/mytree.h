@@ -21,7 +21,8 @@ class CuItem;
 class MyTree : public juce::TreeView,
                public juce::ChangeBroadcaster,
                public juce::DragAndDropContainer,
-               public juce::KeyListener
+               public juce::KeyListener,
+               private juce::ComponentListener
 {
 public:
     // Sets the view up (multiple selection, hidden root, transparent
@@ -86,6 +87,12 @@ public:
     // The name AddNewItem gives a folder among these top-level folder names.
     static juce::String newFolderName (const juce::StringArray& topLevelFolderNames);
 
+    // An empty tree shows emptyHint instead of a blank box.
+    static const char* const emptyHint;
+    bool showsEmptyHint() const;
+    // Where the hint's text goes: centred, with a margin, in a tree of that size.
+    static juce::Rectangle<int> emptyHintArea (int width, int height);
+
     // Inserts the stored form of root as the first child element of the
     // preferences document, removing the trees it supersedes.
     static void storeTree (juce::XmlElement& document, juce::TreeViewItem& root);
@@ -108,6 +115,9 @@ private:
     void trackHover (const juce::MouseEvent&);
     juce::TreeViewItem* dropTargetAt (juce::Point<int> positionInTree, bool rootWhenNone);
     void forgetOpenCloseButtonUnderMouse();
+    // The rows' content resizes whenever the tree gains or loses rows: the
+    // hint, drawn behind it, is repainted then.
+    void componentMovedOrResized (juce::Component&, bool wasMoved, bool wasResized) override;
 
     bool replacingRows = false;
 

@@ -127,7 +127,11 @@ typedef struct AEGP_RenderQueueSuite1
 #define kAEGPUtilitySuiteVersion11 11
 typedef struct AEGP_UtilitySuite11
 {
-    /* Runs an ExtendScript program. result and errorText may be null. */
+    /* Runs an ExtendScript program. result and errorText may be null; when
+       given, each receives a NUL-terminated UTF-8 text owned by the host, or
+       null: result the program's completion value as text (empty when it
+       failed), errorText why it failed (empty when it did not). Both stay
+       valid until the same plug-in's next ExecuteScript call. */
     HostErr (*ExecuteScript) (HostPluginId plugin, const char* script, int32_t platformEncoding,
                               void** result, void** errorText);
     HostErr (*UpdateFontList) (void);

@@ -18,7 +18,11 @@ Host::Host (const HostOptions& hostOptions)
 {
     suites.withhold (options.withheldSuites);
     suites.failCalls (options.failingCalls);
-    suites.setScriptRunner ([this] (HostPluginId plugin, const juce::String& script) { scripts.run (plugin, script); });
+    suites.setScriptRunner ([this] (HostPluginId plugin, const juce::String& script)
+    {
+        const auto& run = scripts.run (plugin, script);
+        return SuiteTables::ScriptOutcome { run.ok ? run.result : juce::String(), run.ok ? juce::String() : run.error };
+    });
 
     quitCommand = commands.newCommand (0);
     commands.insert (quitCommand, "Quit", CommandRegistry::fileMenu, -1);

@@ -246,8 +246,17 @@ HostErr SuiteTables::executeScript (HostPluginId plugin, const char* script, int
     // changes nothing, and the call succeeds either way.
     const auto text = juce::String::fromUTF8 (script);
     active->app.addScript (plugin, text);
+    ScriptOutcome outcome;
     if (active->scriptRunner != nullptr)
-        active->scriptRunner (plugin, text);
+        outcome = active->scriptRunner (plugin, text);
+
+    // The texts handed out stay the host's until the plug-in runs its next script.
+    auto& texts = active->scriptTexts[plugin];
+    texts = { outcome.result.toStdString(), outcome.error.toStdString() };
+    if (result != nullptr)
+        *result = texts.first.data();
+    if (errorText != nullptr)
+        *errorText = texts.second.data();
     return kHostErrNone;
 }
 

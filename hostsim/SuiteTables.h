@@ -25,7 +25,12 @@ public:
     SPBasicSuite* getBasicSuite() noexcept   { return &basicSuite; }
 
     // Runs what plug-ins hand to execute-script.
-    void setScriptRunner (std::function<void (HostPluginId, const juce::String&)> runner)   { scriptRunner = std::move (runner); }
+    // What a script run hands back to execute-script.
+    struct ScriptOutcome
+    {
+        juce::String result, error;
+    };
+    void setScriptRunner (std::function<ScriptOutcome (HostPluginId, const juce::String&)> runner)   { scriptRunner = std::move (runner); }
 
     // Acquiring a withheld suite fails with a non-zero error and a null table.
     void withhold (const juce::StringArray& suiteNames)   { withheld = suiteNames; }
@@ -99,7 +104,9 @@ private:
     DockingArea& docking;
     AppState& app;
     std::function<void*()> mainWindowId;
-    std::function<void (HostPluginId, const juce::String&)> scriptRunner;
+    std::function<ScriptOutcome (HostPluginId, const juce::String&)> scriptRunner;
+    // Each plug-in's last result and error texts, as execute-script handed them out.
+    std::map<HostPluginId, std::pair<std::string, std::string>> scriptTexts;
 
     SPBasicSuite basicSuite;
     AEGP_PanelSuite1 panelSuite;

@@ -8,7 +8,7 @@ namespace PreferenceKeys
     constexpr const char* documentTag = "Glyphary";   // the document element's name
 
     constexpr const char* version = "iver";           // "2.0", written at every save
-    constexpr const char* colourTheme = "colortheme"; // 0 Dark, 1 Default, 2 Light
+    constexpr const char* colourTheme = "colortheme"; // 0 Dark, 1 Default, 2 Light, 3 Automatic
     constexpr const char* detailSlotPrefix = "fstr";  // "fstr1" to "fstr5": the detail editor's slots
     constexpr const char* sampleSlotPrefix = "ustr";  // "ustr1" to "ustr5": the sample field's slots
     constexpr const char* listSize = "mTh";           // the font list's text size

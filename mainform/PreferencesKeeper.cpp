@@ -30,7 +30,7 @@ bool PreferencesKeeper::restore (juColors& colours)
 
     // As after an earlier panel of the same process, the table already
     // carries the stored theme when the first panel is built.
-    colours.theme = StoredValues::readTheme (*document);
+    colours.chooseTheme (StoredValues::readTheme (*document));
     colours.mainColor (colours.valueI ("chrome"));
 
     colours.prefs = std::move (document);

@@ -18,7 +18,7 @@ int StoredValues::readTheme (const juce::XmlElement& prefs)
         return juColors::standard;
 
     const int theme = TextNumber::leading (prefs.getStringAttribute (PreferenceKeys::colourTheme));
-    return theme >= juColors::dark && theme <= juColors::light ? theme : juColors::standard;
+    return theme >= juColors::dark && theme <= juColors::automatic ? theme : juColors::standard;
 }
 
 juce::XmlElement* StoredValues::storedTree (const juce::XmlElement& prefs)

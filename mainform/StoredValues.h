@@ -14,7 +14,8 @@ struct StoredValues
     static int readInt (const juce::XmlElement& prefs, const juce::String& key,
                         int fallback, int minimum, int maximum);
 
-    // "colortheme": 0 Dark, 1 Default, 2 Light; any other value gives Default.
+    // "colortheme": 0 Dark, 1 Default, 2 Light, 3 Automatic; any other value
+    // gives Default.
     static int readTheme (const juce::XmlElement& prefs);
 
     // The stored favourites tree: the first child element named "Node" whose

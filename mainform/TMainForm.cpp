@@ -3,6 +3,7 @@
 #include "host/MyClass.h"
 #include "favourites/cuitem.h"
 #include "mainform/ApplyScript.h"
+#include "mainform/LayerTextScript.h"
 #include "mainform/PreferencesFile.h"
 #include "mainform/SelectionColours.h"
 #include "mainform/StoredValues.h"
@@ -53,6 +54,10 @@ TMainForm::TMainForm (const SPBasicSuite* basic, void*, int greyLevel, int major
     fontList.makeModel();
     detailView.updateFont (fontList.currentFont);
     detailView.addChangeListener (this);
+    fontList.sampleEditor.fetchLayerText = [this]
+    {
+        return LayerTextScript::fetch (suites, MyUndoEditor::layerTextLimit);
+    };
 
     MyClass::getInstance()->addChangeListener (this);
     updateTick();
@@ -85,7 +90,7 @@ void TMainForm::setUpPreferences()
     PreferencesFile::ensureFolder();
 
     fontList.favouritesTree.setRoot (std::make_unique<CuItem> (true, "RootFolder"));
-    colours->theme = juColors::standard;
+    colours->chooseTheme (juColors::standard);
 
     for (int slot = 1; slot <= TextSlots::count; ++slot)
     {
@@ -106,7 +111,7 @@ void TMainForm::saveXML()
 {
     auto& prefs = *colours->prefs;
     prefs.setAttribute (PreferenceKeys::version, PreferenceKeys::versionText);
-    prefs.setAttribute (PreferenceKeys::colourTheme, colours->theme);
+    prefs.setAttribute (PreferenceKeys::colourTheme, colours->themeChoice());
     detailView.previewEditor.slots.writeTo (prefs);
     fontList.sampleEditor.slots.writeTo (prefs);
     prefs.setAttribute (PreferenceKeys::listSize, fontList.sampleSizeButton.value);
@@ -130,7 +135,7 @@ void TMainForm::loadJXML()
 
     // The document may come from a file: every value is kept within what
     // the panel's controls can produce, and only a stored tree is read as one.
-    colours->theme = StoredValues::readTheme (prefs);
+    colours->chooseTheme (StoredValues::readTheme (prefs));
 
     std::unique_ptr<CuItem> root;
     if (auto* stored = StoredValues::storedTree (prefs))

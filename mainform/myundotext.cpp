@@ -25,6 +25,7 @@ void MyUndoEditor::addPopupMenuItems (juce::PopupMenu& menu, const juce::MouseEv
 {
     const bool canChange = EditorMenu::isWritable (*this) && ! layerText;
 
+    menu.addItem (useLayerTextId, "Use layer text", canUseLayerText());
     menu.addSeparator();
     EditorMenu::addEditingItems (menu, *this, canChange, canChange);
 
@@ -43,6 +44,8 @@ void MyUndoEditor::performPopupMenuAction (int menuItemId)
         save (savedSlot);
     else if (menuItemId == TextSlots::toggleLayerId)
         toogleLayer();
+    else if (menuItemId == useLayerTextId)
+        useLayerText();
     else if (menuItemId != TextSlots::loadDefaultId)
         juce::TextEditor::performPopupMenuAction (menuItemId);
 }
@@ -51,6 +54,24 @@ void MyUndoEditor::mouseDown (const juce::MouseEvent& e)
 {
     if (! EditorMenu::showFor (*this, e))
         juce::TextEditor::mouseDown (e);
+}
+
+const juce::KeyPress MyUndoEditor::useLayerTextKey ('l', juce::ModifierKeys::commandModifier, 0);
+
+bool MyUndoEditor::keyPressed (const juce::KeyPress& key)
+{
+    if (key == useLayerTextKey)
+    {
+        if (canUseLayerText())
+            useLayerText();
+        return true;
+    }
+    return juce::TextEditor::keyPressed (key);
+}
+
+bool MyUndoEditor::canUseLayerText() const
+{
+    return fetchLayerText != nullptr && EditorMenu::isWritable (*this) && ! layerText;
 }
 
 void MyUndoEditor::paint (juce::Graphics& g)
@@ -73,6 +94,44 @@ void MyUndoEditor::placeClearButton()
 void MyUndoEditor::textEditorTextChanged (juce::TextEditor&)
 {
     colours->prefs->setAttribute (PreferenceKeys::sampleText, getText());
+
+    // A message about the layer text lasts until the text changes.
+    if (promptReplaced)
+    {
+        promptReplaced = false;
+        setTextToShowWhenEmpty (normalPrompt, colours->grey ("typetext"));
+    }
+}
+
+const char* const MyUndoEditor::noTextLayerPrompt = "No text layer selected";
+const char* const MyUndoEditor::emptyLayerPrompt = "The selected text layer is empty";
+const char* const MyUndoEditor::failedPrompt = "The host gave no layer text";
+
+void MyUndoEditor::useLayerText()
+{
+    if (! canUseLayerText())
+        return;
+
+    const auto outcome = fetchLayerText();
+
+    switch (outcome.kind)
+    {
+        case LayerTextScript::Outcome::line:
+            AELayerFalse();
+            setText (outcome.text.substring (0, layerTextLimit), true);
+            break;
+        case LayerTextScript::Outcome::noTextLayer: showPrompt (noTextLayerPrompt); break;
+        case LayerTextScript::Outcome::emptyLayer:  showPrompt (emptyLayerPrompt); break;
+        case LayerTextScript::Outcome::failed:      showPrompt (failedPrompt); break;
+    }
+}
+
+void MyUndoEditor::showPrompt (const juce::String& text)
+{
+    if (! promptReplaced)
+        normalPrompt = getTextToShowWhenEmpty();
+    promptReplaced = true;
+    setTextToShowWhenEmpty (text, colours->grey ("typetext"));
 }
 
 void MyUndoEditor::changeListenerCallback (juce::ChangeBroadcaster* source)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
+#include "mainform/LayerTextScript.h"
 #include "mainform/textslots.h"
 #include "mainform/PreferenceKeys.h"
 #include "ui/xbut.h"
@@ -12,7 +13,8 @@ class juColors;
 // Its text is kept in the preferences document as "PBtext", its slots as
 // "ustr1" to "ustr5" and its layer-text flag as "aTX". While the layer-text
 // flag is set the text is meant to follow the host, so the menu offers no
-// editing that changes it.
+// editing that changes it. "Use layer text" (also Ctrl+L, Cmd+L on macOS)
+// takes the first line of the host's selected text layer as the text.
 class MyUndoEditor : public juce::TextEditor,
                      public juce::ChangeListener,
                      public juce::TextEditor::Listener
@@ -24,6 +26,7 @@ public:
     void addPopupMenuItems (juce::PopupMenu& menu, const juce::MouseEvent* press) override;
     void performPopupMenuAction (int menuItemId) override;
     void mouseDown (const juce::MouseEvent&) override;
+    bool keyPressed (const juce::KeyPress&) override;
     void paint (juce::Graphics&) override;
     void resized() override;
     void textEditorTextChanged (juce::TextEditor&) override;
@@ -46,6 +49,22 @@ public:
     // Inverts the layer-text flag and stores it as "aTX".
     void toogleLayer();
 
+    // Runs the layer-text program through the host; the owner sets it.
+    // Fills the field with the line found, or, without one, says why in the
+    // empty-field prompt and changes nothing.
+    void useLayerText();
+    // A host to ask, and a text that may change.
+    bool canUseLayerText() const;
+    static const juce::KeyPress useLayerTextKey;
+
+    static constexpr int useLayerTextId = 1990;
+    // The most a layer's line puts into the field, in code points.
+    static constexpr int layerTextLimit = 256;
+    static const char* const noTextLayerPrompt;
+    static const char* const emptyLayerPrompt;
+    static const char* const failedPrompt;
+
+    std::function<LayerTextScript::Outcome()> fetchLayerText;
     TextSlots slots { PreferenceKeys::sampleSlotPrefix, false };
     bool layerText = false;
     XBtn clearButton;
@@ -53,6 +72,10 @@ public:
 
 private:
     void placeClearButton();
+    void showPrompt (const juce::String& text);
+
+    juce::String normalPrompt;
+    bool promptReplaced = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MyUndoEditor)
 };

@@ -1,5 +1,6 @@
 #include "ui/jucolors.h"
 #include "mainform/PreferenceKeys.h"
+#include "ui/themecontrast.h"
 
 juColors* juColors::g_instance = nullptr;
 
@@ -75,7 +76,33 @@ void juColors::setTriple (const juce::String& prefix, int r, int g, int b)
     addValue (prefix + "-b", b);
 }
 
+int juColors::themeChoice() const
+{
+    return automaticTheme ? automatic : theme;
+}
+
+void juColors::chooseTheme (int choice)
+{
+    automaticTheme = choice == automatic;
+    if (! automaticTheme)
+        theme = choice >= dark && choice <= light ? choice : standard;
+}
+
 void juColors::mainColor (int g)
+{
+    if (automaticTheme)
+    {
+        theme = standard;
+        computeEntries (g);
+        if (ThemeContrast::textReadable (*this))
+            return;
+        theme = light;
+    }
+
+    computeEntries (g);
+}
+
+void juColors::computeEntries (int g)
 {
     addValue ("chrome", g);
     addValue ("texteditbgF", ramp (editRamp));

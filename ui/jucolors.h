@@ -9,7 +9,9 @@
 class juColors
 {
 public:
-    enum Theme { dark = 0, standard = 1, light = 2 };
+    // automatic is a choice, never the theme in effect: it puts Default's or
+    // Light's values into the table, whichever keeps the main text readable.
+    enum Theme { dark = 0, standard = 1, light = 2, automatic = 3 };
 
     static juColors* instance();
     static void shut();
@@ -18,7 +20,14 @@ public:
     void addValue (const juce::String& name, int value);
 
     // Recomputes every theme-dependent entry for grey level g (0..255).
+    // Under the automatic choice it first settles `theme` for g.
     void mainColor (int g);
+
+    // The user's theme choice, 0..3: `theme`, or automatic.
+    int themeChoice() const;
+    // Records a choice (out-of-range values give Default); the table changes
+    // at the next mainColor.
+    void chooseTheme (int choice);
     // Control points (35, 64, 75) for mode 1, else (38, 64, 89); no recompute.
     void mainCC (int mode);
     // The ramp through series at the control points, evaluated at grey level x.
@@ -33,7 +42,8 @@ public:
     juce::HashMap<juce::String, int> values;
     int styleVersion = 0;
     int styleMinor = 0;
-    int theme = standard;
+    int theme = standard;          // the theme whose values the table holds
+    bool automaticTheme = false;   // `theme` follows the grey level
     int saveOnShutdown = 0;
     std::unique_ptr<juce::XmlElement> prefs;
     int prefsReady = 0;
@@ -45,6 +55,7 @@ private:
     juColors();
     ~juColors();
 
+    void computeEntries (int g);
     int ramp (const juce::Array<int>& series) const;
     void setTriple (const juce::String& prefix, int r, int g, int b);
 

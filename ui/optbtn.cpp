@@ -29,11 +29,12 @@ void OptBtn::mouseExit (const juce::MouseEvent&)
     repaint();
 }
 
-void OptBtn::setTicksFromTheme (int theme)
+void OptBtn::setTicksFromTheme (int themeChoice)
 {
-    darkTick = theme == juColors::dark;
-    defaultTick = theme == juColors::standard;
-    lightTick = theme == juColors::light;
+    darkTick = themeChoice == juColors::dark;
+    defaultTick = themeChoice == juColors::standard;
+    lightTick = themeChoice == juColors::light;
+    automaticTick = themeChoice == juColors::automatic;
 }
 
 juce::PopupMenu OptBtn::buildMenu() const
@@ -42,6 +43,7 @@ juce::PopupMenu OptBtn::buildMenu() const
     themes.addItem (darkThemeId, "Dark", true, darkTick);
     themes.addItem (defaultThemeId, "Default", true, defaultTick);
     themes.addItem (lightThemeId, "Light", true, lightTick);
+    themes.addItem (automaticThemeId, "Automatic", true, automaticTick);
 
     juce::PopupMenu menu;
     menu.addItem (refreshFontsId, "Refresh fonts");
@@ -52,7 +54,7 @@ juce::PopupMenu OptBtn::buildMenu() const
 
 void OptBtn::mouseDown (const juce::MouseEvent&)
 {
-    setTicksFromTheme (colours->theme);
+    setTicksFromTheme (colours->themeChoice());
 
     menuOpen = true;
     repaint();
@@ -92,9 +94,10 @@ void OptBtn::applyChoice (int itemId)
         case darkThemeId:
         case defaultThemeId:
         case lightThemeId:
+        case automaticThemeId:
         {
             const int theme = itemId - darkThemeId;
-            colours->theme = theme;
+            colours->chooseTheme (theme);
             if (colours->prefs != nullptr)
                 colours->prefs->setAttribute (PreferenceKeys::colourTheme, juce::String (theme));
             choice = itemId;

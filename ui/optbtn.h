@@ -6,7 +6,8 @@ class juColors;
 
 // The gear button that opens the panel's options menu. A chosen item is
 // recorded in `choice` and announced by a change message; a theme choice
-// also switches juColors::theme and stores it in the preferences document.
+// also records it in juColors (chooseTheme) and stores it in the preferences
+// document.
 class OptBtn : public juce::Component,
                public juce::ChangeBroadcaster
 {
@@ -17,7 +18,8 @@ public:
         aboutId = 3,
         darkThemeId = 4,
         defaultThemeId = 5,
-        lightThemeId = 6
+        lightThemeId = 6,
+        automaticThemeId = 7
     };
 
     OptBtn();
@@ -29,7 +31,7 @@ public:
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
 
-    bool darkTick = false, defaultTick = false, lightTick = false;
+    bool darkTick = false, defaultTick = false, lightTick = false, automaticTick = false;
     int choice = 0;
     juce::Image icon;
     juce::Image openIcon;
@@ -38,7 +40,7 @@ public:
     bool menuOpen = false;
 
 private:
-    void setTicksFromTheme (int theme);
+    void setTicksFromTheme (int themeChoice);
     juce::PopupMenu buildMenu() const;
     void applyChoice (int itemId);
 

@@ -23,7 +23,7 @@ inline void PrintTo (const ThemeCase& c, std::ostream* os) { *os << c.name; }
 inline void restoreColourTable()
 {
     auto& colours = *juColors::instance();
-    colours.theme = juColors::standard;
+    colours.chooseTheme (juColors::standard);
     colours.mainCC (0);
     colours.addValue ("aeversion", 0);
     colours.mainColor (64);

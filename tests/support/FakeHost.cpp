@@ -132,10 +132,15 @@ HostErr getRenderQueueState (int32_t* state)
     return kHostErrNone;
 }
 
-HostErr executeScript (HostPluginId, const char* script, int32_t, void**, void**)
+HostErr executeScript (HostPluginId, const char* script, int32_t, void** result, void** errorText)
 {
     FAKE_FAIL ("ExecuteScript");
-    FakeHost::current->scripts.push_back (script);
+    auto& host = *FakeHost::current;
+    host.scripts.push_back (script);
+    if (result != nullptr)
+        *result = host.nullScriptTexts ? nullptr : host.scriptResult.data();
+    if (errorText != nullptr)
+        *errorText = host.nullScriptTexts ? nullptr : host.scriptError.data();
     return kHostErrNone;
 }
 

@@ -45,6 +45,9 @@ struct FakeHost
     HostAppColour appColour { 64 * 257, 64 * 257, 64 * 257 };
     int32_t renderQueueState = kHostRenderQueueStopped;
     std::vector<std::string> scripts;
+    // What execute-script hands back: these texts, or null handles.
+    std::string scriptResult, scriptError;
+    bool nullScriptTexts = false;
     int fontListUpdates = 0;
 
     SPBasicSuite basic;

@@ -82,16 +82,24 @@ TEST_F (MyUndoEditorTest, MenuItemsIdentifiersAndEnabledStates)
             editor.setHighlightedRegion ({ 1, 3 });
         editor.layerText = s.layerText;
         editor.setReadOnly (s.readOnly);
+        editor.fetchLayerText = [] { return LayerTextScript::Outcome {}; };
 
         juce::PopupMenu menu;
         editor.addPopupMenuItems (menu, nullptr);
 
         const std::vector<MenuEntry> expectedTop {
+            { 1990, "Use layer text", s.paste }, separatorEntry(),
             { Ids::cut, "Cut", s.cut }, { Ids::copy, "Copy", s.copy },
             { Ids::paste, "Paste", s.paste }, { Ids::del, "Delete", s.del },
             separatorEntry(), { Ids::selectAll, "Select All", s.selectAll }, separatorEntry(),
             { 0, "Load text", true, true }, { 0, "Save text", true, true } };
         EXPECT_EQ (entriesOf (menu), expectedTop);
+
+        // Without a host to ask, the layer text cannot be had.
+        editor.fetchLayerText = nullptr;
+        juce::PopupMenu withoutHost;
+        editor.addPopupMenuItems (withoutHost, nullptr);
+        EXPECT_EQ (entriesOf (withoutHost).front(), (MenuEntry { 1990, "Use layer text", false }));
 
         // No default text and no layer-text item.
         const std::vector<MenuEntry> expectedLoad {
@@ -163,4 +171,79 @@ TEST_F (MyUndoEditorTest, ClearButtonSitsAtTheRightEndAsTheWidthChanges)
         EXPECT_EQ (editor.clearButton.getBounds(), juce::Rectangle<int> (width - 20, 1, 19, 16));
     }
 }
+}
+
+TEST_F (MyUndoEditorTest, UseLayerTextFillsTheFieldOrSaysWhyInThePrompt)
+{
+    using Outcome = LayerTextScript::Outcome;
+    struct Case
+    {
+        const char* name;
+        Outcome outcome;
+        const char* text;     // the field afterwards
+        const char* prompt;
+    };
+    const Case cases[] = {
+        { "a line", { Outcome::line, "Quarterly Report" }, "Quarterly Report", "Type sample text.." },
+        { "no text layer", { Outcome::noTextLayer, {} }, "before", MyUndoEditor::noTextLayerPrompt },
+        { "empty layer", { Outcome::emptyLayer, {} }, "before", MyUndoEditor::emptyLayerPrompt },
+        { "host failure", { Outcome::failed, {} }, "before", MyUndoEditor::failedPrompt },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        prefs.removeAttribute ("PBtext");
+        MyUndoEditor editor;
+        editor.setTextToShowWhenEmpty ("Type sample text..", juce::Colours::grey);
+        editor.setText ("before", false);
+        int fetched = 0, changes = 0;
+        editor.fetchLayerText = [&] { ++fetched; return c.outcome; };
+        editor.onTextChange = [&] { ++changes; };
+
+        editor.performPopupMenuAction (MyUndoEditor::useLayerTextId);
+        deliverMessages();
+        EXPECT_EQ (fetched, 1);
+        EXPECT_EQ (editor.getText(), c.text);
+        EXPECT_EQ (changes, c.outcome.kind == Outcome::line ? 1 : 0) << "listeners hear of a new text only";
+        EXPECT_EQ (editor.getTextToShowWhenEmpty(), c.prompt);
+        EXPECT_EQ (prefs.getStringAttribute ("PBtext"), c.outcome.kind == Outcome::line ? c.text : "");
+
+        // The message lasts until the text next changes.
+        editor.setText ("typed", true);
+        deliverMessages();
+        EXPECT_EQ (editor.getTextToShowWhenEmpty(), "Type sample text..");
+    }
+}
+
+TEST_F (MyUndoEditorTest, CommandLAsksForTheLayerTextWhereTheMenuItemWouldBeEnabled)
+{
+    const struct { const char* name; bool host, layerText, readOnly; int fetches; } cases[] = {
+        { "ready", true, false, false, 1 },
+        { "no host", false, false, false, 0 },
+        { "layer-text flag", true, true, false, 0 },
+        { "read-only", true, false, true, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        MyUndoEditor editor;
+        editor.setText ("before", false);
+        int fetched = 0;
+        if (c.host)
+            editor.fetchLayerText = [&] { ++fetched; return LayerTextScript::Outcome { LayerTextScript::Outcome::line, "Quarterly Report" }; };
+        editor.layerText = c.layerText;
+        editor.setReadOnly (c.readOnly);
+
+        EXPECT_TRUE (editor.keyPressed (juce::KeyPress ('l', juce::ModifierKeys::commandModifier, 0)));
+        EXPECT_EQ (fetched, c.fetches);
+        EXPECT_EQ (editor.getText(), c.fetches > 0 ? "Quarterly Report" : "before");
+    }
+
+    // Plain L is typing.
+    MyUndoEditor editor;
+    int fetched = 0;
+    editor.fetchLayerText = [&] { ++fetched; return LayerTextScript::Outcome {}; };
+    editor.keyPressed (juce::KeyPress ('l', 0, 'l'));
+    EXPECT_EQ (fetched, 0);
 }

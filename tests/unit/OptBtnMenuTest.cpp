@@ -72,9 +72,9 @@ TEST_F (OptBtnMenu, ItemsIdsAndOrder)
     const auto* themes = themeSubMenu (presenter.lastMenu);
     ASSERT_NE (themes, nullptr);
     const auto themeItems = itemsOf (*themes);
-    ASSERT_EQ (themeItems.size(), 3u);
-    const std::pair<int, const char*> expected[] = { { 4, "Dark" }, { 5, "Default" }, { 6, "Light" } };
-    for (size_t i = 0; i < 3; ++i)
+    ASSERT_EQ (themeItems.size(), 4u);
+    const std::pair<int, const char*> expected[] = { { 4, "Dark" }, { 5, "Default" }, { 6, "Light" }, { 7, "Automatic" } };
+    for (size_t i = 0; i < 4; ++i)
     {
         EXPECT_EQ (themeItems[i].id, expected[i].first);
         EXPECT_EQ (themeItems[i].text, expected[i].second);
@@ -84,19 +84,22 @@ TEST_F (OptBtnMenu, ItemsIdsAndOrder)
 
 TEST_F (OptBtnMenu, TickFollowsTheCurrentThemeAtEveryPress)
 {
-    for (int theme : { 2, 0, 1 })
+    for (int theme : { 2, 0, 3, 1 })
     {
         SCOPED_TRACE (theme);
-        colours.theme = theme;
+        colours.chooseTheme (theme);
+        // Automatic keeps its tick whichever theme's values it has put in the table.
+        colours.mainColor (200);
         press();
 
         const auto themeItems = itemsOf (*themeSubMenu (presenter.lastMenu));
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             EXPECT_EQ (themeItems[(size_t) i].ticked, i == theme) << themeItems[(size_t) i].text;
 
         EXPECT_EQ (button.darkTick, theme == 0);
         EXPECT_EQ (button.defaultTick, theme == 1);
         EXPECT_EQ (button.lightTick, theme == 2);
+        EXPECT_EQ (button.automaticTick, theme == 3);
     }
 }
 
@@ -136,6 +139,7 @@ TEST_F (OptBtnMenu, EachChoiceAndItsEffects)
         { 4, true,  0, "0" },
         { 5, true,  1, "1" },       // the theme already ticked still counts
         { 6, true,  2, "2" },
+        { 7, true,  3, "3" },
     };
 
     for (const auto& c : cases)
@@ -152,7 +156,7 @@ TEST_F (OptBtnMenu, EachChoiceAndItsEffects)
 
         EXPECT_EQ (messages.received(), c.sends ? 1 : 0);
         EXPECT_EQ (button.choice, c.sends ? c.answer : -1);
-        EXPECT_EQ (colours.theme, c.theme);
+        EXPECT_EQ (colours.themeChoice(), c.theme);
         if (c.stored != nullptr)
             EXPECT_EQ (colours.prefs->getStringAttribute ("colortheme"), c.stored);
         else
@@ -170,6 +174,7 @@ TEST_F (OptBtnMenu, EachChoiceAndItsEffects)
             EXPECT_EQ (button.darkTick, c.theme == 0);
             EXPECT_EQ (button.defaultTick, c.theme == 1);
             EXPECT_EQ (button.lightTick, c.theme == 2);
+            EXPECT_EQ (button.automaticTick, c.theme == 3);
         }
     }
 }

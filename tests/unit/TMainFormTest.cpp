@@ -96,6 +96,8 @@ TEST (TMainForm, RestoredValuesStayWithinWhatTheControlsCanProduce)
         { "mTh='-40' fTh='0' fsK='5000' fsH='501' fsW='-99999999999' colortheme='-1'", 10, 14, 10, 1000, 500, 0, 1 },
         { "mTh='abc' fTh='' fsK='x' fsH='12%' fsW='+70' colortheme='Light'", 10, 14, 10, 0, 12, 70, 0 },
         { "", 20, 28, 20, 0, 100, 100, 1 },
+        { "colortheme='3'", 20, 28, 20, 0, 100, 100, 3 },
+        { "colortheme='4'", 20, 28, 20, 0, 100, 100, 1 },
     };
 
     for (const auto& c : cases)
@@ -111,8 +113,36 @@ TEST (TMainForm, RestoredValuesStayWithinWhatTheControlsCanProduce)
         EXPECT_EQ (form.detailView.kerningButton.value, c.tracking);
         EXPECT_EQ (form.detailView.heightScaleButton.value, c.heightScale);
         EXPECT_EQ (form.detailView.widthScaleButton.value, c.widthScale);
-        EXPECT_EQ (juColors::instance()->theme, c.theme);
+        EXPECT_EQ (juColors::instance()->themeChoice(), c.theme);
     }
+}
+
+TEST (TMainForm, AutomaticSwitchesAsTheWatcherReportsAndIsSavedAsThree)
+{
+    RestoredForm restored ("<Glyphary colortheme='3'><Node type='1' name='RootFolder'/></Glyphary>");
+    auto& form = *restored.form;
+    auto* colours = juColors::instance();
+    auto previewText = [&] { return form.detailView.previewEditor.findColour (juce::TextEditor::textColourId); };
+
+    const struct { int grey, listbg; juce::Colour text; } steps[] = {
+        { 64, 64, juce::Colour (198, 198, 198) },    // Default's values where they are readable
+        { 200, 212, juce::Colour (0, 0, 0) },        // Light's on a bright host
+        { 70, 70, juce::Colour (198, 198, 198) },
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE (step.grey);
+        restored.host.appColour.red = step.grey * 257;
+        form.watcher->timerCallback();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
+
+        EXPECT_EQ (colours->valueI ("listbg"), step.listbg);
+        EXPECT_EQ (previewText(), step.text);
+        EXPECT_EQ (colours->themeChoice(), juColors::automatic);
+    }
+
+    form.saveXML();
+    EXPECT_EQ (colours->prefs->getStringAttribute ("colortheme"), "3");
 }
 
 TEST (TMainForm, OnlyAStoredFolderTreeBecomesTheFavourites)
