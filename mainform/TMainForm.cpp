@@ -6,6 +6,7 @@
 #include "mainform/SelectionColours.h"
 #include "mainform/StoredValues.h"
 #include "ui/jucolors.h"
+#include "ui/panelfont.h"
 
 TMainForm::TMainForm (const SPBasicSuite* basic, void*, int greyLevel, int majorVersion, int minorVersion)
     : resizerBar (&layout, 1, true),
@@ -16,6 +17,7 @@ TMainForm::TMainForm (const SPBasicSuite* basic, void*, int greyLevel, int major
     // application suite leaves no trace behind.
     watcher = std::make_unique<MyTim> (basic);
 
+    PanelFont::applyTo (lookAndFeel);
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     setSize (400, 400);
     setVisible (true);
@@ -110,7 +112,7 @@ void TMainForm::saveXML()
     fontList.sampleEditor.slots.writeTo (prefs);
     prefs.setAttribute ("mTh", fontList.sampleSizeButton.value);
     prefs.setAttribute ("fTh", detailView.sizeButton.value);
-    prefs.setAttribute ("lastText", detailView.previewEditor.getText());
+    prefs.setAttribute ("lastText", detailView.previewText());
     prefs.setAttribute ("vdB", detailHidden ? "1" : "0");
     prefs.setAttribute ("aTX", fontList.sampleEditor.layerText ? "1" : "0");
 
