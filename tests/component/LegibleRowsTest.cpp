@@ -4,12 +4,15 @@
 #include "fontlist/faceprobe.h"
 #include "fontlist/fontrowpainter.h"
 #include "fontlist/glyphcoverage.h"
+#include "fontlist/mainfwc.h"
 #include "fontlist/standinrow.h"
 #include "support/ColourFixture.h"
 #include "support/FavouritesFixture.h"
 #include "support/FixtureFonts.h"
+#include "support/MouseTools.h"
 #include "support/PixelTools.h"
 #include "support/ScriptFonts.h"
+#include "support/ScriptedPresenter.h"
 #include "ui/panelfont.h"
 
 namespace
@@ -381,4 +384,24 @@ TEST (LegibleFacesPreview, TheDetailPreviewShowsTheFacesRepertoireInPlaceOfTheDe
     panel.updateFont (faceOf ("Pictos"));
     EXPECT_EQ (panel.previewEditor.getText(), "Hello");
     EXPECT_EQ (panel.previewText(), "Hello");
+}
+
+TEST (LegibleFacesCoverage, RefreshFontsAsksEveryFaceAgain)
+{
+    installFonts();
+    MainFWC panel;
+    ScriptedPresenter presenter;
+    presenter.menuAnswer = OptBtn::refreshFontsId;
+
+    const auto face = faceOf ("Pictos");
+    const auto before = GlyphCoverage::sampleOf (face, 4);
+    panel.optionsButton.mouseDown (mouseAt (panel.optionsButton, { 5, 5 }));
+    deliverMessages();
+    ASSERT_TRUE (panel.refreshRequested);
+
+    // A new answer (a replaced file could draw other glyphs), the same as
+    // long as the file is the same.
+    const auto after = GlyphCoverage::sampleOf (face, 4);
+    EXPECT_FALSE (after.getCharPointer() == before.getCharPointer());
+    EXPECT_EQ (after, before);
 }
