@@ -8,6 +8,7 @@ class FaceProbe;
 // so that rows painted again ask no font file anything: whether the face has
 // glyphs for a text (the family's name, the sample text), and a short sample
 // of characters it does draw, which stands in for texts it cannot draw.
+// Asked from the message thread only, like painting.
 class GlyphCoverage
 {
 public:
