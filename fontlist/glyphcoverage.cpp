@@ -1,6 +1,7 @@
 #include "fontlist/glyphcoverage.h"
 #include "fontlist/faceprobe.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -101,6 +102,25 @@ const std::vector<Range>* bestScript (const std::vector<Range>& mapped)
     return best;
 }
 
+// The 128-code-point block beyond Latin that holds most of the face's
+// characters (neutral ones aside): where a face of a script missing from the
+// table has its letters, and an icon font its icons. Empty without any.
+std::vector<Range> busiestBlock (const std::vector<Range>& mapped)
+{
+    std::vector<int> counts ((0x10FFFF >> 7) + 1, 0);
+    for (const auto& run : mapped)
+        for (auto c = juce::jmax (run.first, (juce::juce_wchar) 0x250); c <= juce::jmin (run.second, (juce::juce_wchar) 0x10FFFF); ++c)
+            if (! isNeutral (c))
+                ++counts[c >> 7];
+
+    const auto busiest = std::max_element (counts.begin(), counts.end());
+    if (*busiest == 0)
+        return {};
+
+    const auto first = (juce::juce_wchar) (busiest - counts.begin()) << 7;
+    return { { first, first + 127 } };
+}
+
 // Up to `length` inked characters of the runs, skipping neutral ones and,
 // when asked, those of the basic Latin and Latin-1 range. Each character's
 // glyph is loaded at most once, and at most a bounded number are tried.
@@ -180,8 +200,13 @@ juce::String GlyphCoverage::sampleFrom (FaceProbe& probe, int length)
             return sample;
     }
 
-    const auto symbols = inkedCharacters (probe, mapped, length, true);
-    return symbols.isNotEmpty() ? symbols : inkedCharacters (probe, mapped, length, false);
+    const auto block = busiestBlock (mapped);
+    if (! block.empty())
+        if (const auto sample = inkedCharacters (probe, mappedWithin (mapped, &block), length, true); sample.isNotEmpty())
+            return sample;
+
+    const auto beyondLatin = inkedCharacters (probe, mapped, length, true);
+    return beyondLatin.isNotEmpty() ? beyondLatin : inkedCharacters (probe, mapped, length, false);
 }
 
 float GlyphCoverage::share (const juce::Font& font, const juce::String& text)

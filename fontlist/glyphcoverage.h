@@ -26,9 +26,9 @@ public:
     static bool missesSome (const juce::Font& font, const juce::String& text);
 
     // Up to `length` characters the face draws with ink: letters of the
-    // script it has most letters of, else its first glyphs beyond the basic
-    // Latin range (symbol and icon fonts), else its first glyphs. Empty when
-    // it draws nothing.
+    // script it has most letters of, else its first glyphs in the block of
+    // 128 code points beyond Latin where it has most (other scripts, symbol
+    // and icon fonts), else its first glyphs. Empty when it draws nothing.
     static juce::String sampleOf (const juce::Font& font, int length);
 
     // Forgets every answer: the files behind the families may have changed.
