@@ -25,8 +25,9 @@ public:
     // "missing glyph" box).
     virtual bool maps (juce::juce_wchar character) = 0;
 
-    // Whether the character's glyph leaves ink: it has an outline the
-    // renderer draws (spaces and empty glyphs do not).
+    // Whether the character's glyph stands on its own in a sample: it has an
+    // outline the renderer draws (spaces and empty glyphs do not) and moves
+    // the pen on (combining marks, drawn over the glyph before, do not).
     virtual bool inks (juce::juce_wchar character) = 0;
 
     // The characters the face maps, as ascending runs of consecutive code points.

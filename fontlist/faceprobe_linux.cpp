@@ -37,7 +37,8 @@ public:
         return index != 0
             && FT_Load_Glyph (face, index, juceLoadFlags) == 0
             && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE
-            && face->glyph->outline.n_contours > 0;
+            && face->glyph->outline.n_contours > 0
+            && face->glyph->metrics.horiAdvance > 0;
     }
 
     std::vector<Range> mappedRanges() override

@@ -32,7 +32,9 @@ public:
             return false;
 
         Owned<CGPathRef> path (CTFontCreatePathForGlyph (font.ref, glyph, nullptr));
-        return path.ref != nullptr && ! CGPathIsEmpty (path.ref);
+        CGSize advance {};
+        CTFontGetAdvancesForGlyphs (font.ref, kCTFontOrientationHorizontal, &glyph, &advance, 1);
+        return path.ref != nullptr && ! CGPathIsEmpty (path.ref) && advance.width > 0;
     }
 
     std::vector<Range> mappedRanges() override

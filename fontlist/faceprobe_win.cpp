@@ -41,7 +41,7 @@ public:
         GLYPHMETRICS metrics {};
         const MAT2 identity { { 0, 1 }, { 0, 0 }, { 0, 0 }, { 0, 1 } };
         const auto size = GetGlyphOutlineW (dc, index, GGO_GLYPH_INDEX | GGO_NATIVE, &metrics, 0, nullptr, &identity);
-        return size != GDI_ERROR && size > 0;
+        return size != GDI_ERROR && size > 0 && metrics.gmCellIncX > 0;
     }
 
     std::vector<Range> mappedRanges() override

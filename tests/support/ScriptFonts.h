@@ -33,5 +33,6 @@ struct Family
 
 inline const Family hebrew { "Ivrit Sans", 0x5D0, 0x5EA };
 inline const Family greek { "Ellinika", 0x391, 0x3C9 };
-inline const Family icons { "Pictos", 0xE000, 0xE00F };
+// U+E000 is a combining mark, never part of a sample: the icons follow it.
+inline const Family icons { "Pictos", 0xE001, 0xE010 };
 }
