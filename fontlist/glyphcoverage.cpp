@@ -65,15 +65,11 @@ juce::juce_wchar overlap (const Range& a, const Range& b)
     return last >= first ? last - first + 1 : 0;
 }
 
-// The mapped characters inside the given ranges, ascending, or, without
-// ranges, every mapped character.
-std::vector<Range> mappedWithin (const std::vector<Range>& mapped, const std::vector<Range>* within)
+// The mapped characters inside the given ranges, ascending.
+std::vector<Range> mappedWithin (const std::vector<Range>& mapped, const std::vector<Range>& within)
 {
-    if (within == nullptr)
-        return mapped;
-
     std::vector<Range> result;
-    for (const auto& part : *within)
+    for (const auto& part : within)
         for (const auto& run : mapped)
             if (overlap (run, part) > 0)
                 result.emplace_back (juce::jmax (run.first, part.first), juce::jmin (run.second, part.second));
@@ -127,13 +123,13 @@ std::vector<Range> busiestBlock (const std::vector<Range>& mapped)
 juce::String inkedCharacters (FaceProbe& probe, const std::vector<Range>& runs, int length, bool beyondLatin)
 {
     juce::String sample;
-    int tried = 0;
+    int taken = 0, tried = 0;
     const int maxTries = 4 * length + 64;
 
     for (const auto& run : runs)
         for (auto c = run.first; c <= run.second && c >= run.first; ++c)
         {
-            if (sample.length() >= length || tried >= maxTries)
+            if (taken >= length || tried >= maxTries)
                 return sample;
 
             if (isNeutral (c) || (beyondLatin && c < 0x250))
@@ -141,7 +137,10 @@ juce::String inkedCharacters (FaceProbe& probe, const std::vector<Range>& runs, 
 
             ++tried;
             if (probe.inks (c))
+            {
                 sample += juce::String::charToString (c);
+                ++taken;
+            }
         }
 
     return sample;
@@ -195,14 +194,14 @@ juce::String GlyphCoverage::sampleFrom (FaceProbe& probe, int length)
 
     if (const auto* script = bestScript (mapped))
     {
-        const auto sample = inkedCharacters (probe, mappedWithin (mapped, script), length, false);
+        const auto sample = inkedCharacters (probe, mappedWithin (mapped, *script), length, false);
         if (sample.isNotEmpty())
             return sample;
     }
 
     const auto block = busiestBlock (mapped);
     if (! block.empty())
-        if (const auto sample = inkedCharacters (probe, mappedWithin (mapped, &block), length, true); sample.isNotEmpty())
+        if (const auto sample = inkedCharacters (probe, mappedWithin (mapped, block), length, true); sample.isNotEmpty())
             return sample;
 
     const auto beyondLatin = inkedCharacters (probe, mapped, length, true);
