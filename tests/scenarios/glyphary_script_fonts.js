@@ -4,7 +4,8 @@
 // and detail column, then installs three such faces (Hebrew letters only,
 // whose name says "Sans"; Greek letters only; icons in the private use
 // area) for the follow-up run, whose host finds them at start: JUCE's own
-// default sans face is then the Hebrew one (glyphary_script_fonts.then.js).
+// default sans face is then the Hebrew one (glyphary_script_fonts.then.js),
+// and the detail preview of that face shows its letters.
 
 var W = 275, H = 600, LIST_W = W - 8;
 var TAB_STRIP = { x: 0, y: 0, w: W, h: 32 };

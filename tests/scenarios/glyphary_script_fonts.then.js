@@ -80,3 +80,26 @@ test('rows of faces without Latin letters show the name, a gap, then glyphs of t
         assert(runs[runs.length - 1][1] - runs[gapAt][0] > 40, family + ': a sample after it: ' + JSON.stringify(runs));
     });
 });
+
+test('the detail preview of a face without Latin letters shows a few lines of its own letters', function () {
+    // "Ivrit" is still typed in the search field: its row is the first.
+    host.click('Glyphary', 60, FIRST_ROW.top + FIRST_ROW.h / 2);
+    host.pump(500);
+    picture('detail-hebrew', DETAIL);
+    assert(host.compareImages(pictures + '/detail-hebrew.png', pictures + '/detail-latin.png').differing > 0, 'changed');
+
+    // The default text fills a dozen lines of the preview (in boxes, for
+    // this face); the face's 27 letters fill three.
+    function previewInk(top, bottom) {
+        var background = host.pixel('Glyphary', W + 300, H - 100);
+        for (var y = top; y < bottom; y += 2)
+            for (var x = W + 20; x < 680; x += 2)
+                if (!same(host.pixel('Glyphary', x, y), background))
+                    return true;
+        return false;
+    }
+    host.click('Composition', 900, 120);
+    host.pump(300);
+    assert(previewInk(30, 100), 'letters at the top of the preview');
+    assert(!previewInk(140, 320), 'nothing where the rest of the default text would be');
+});
