@@ -1,4 +1,5 @@
 #include "detail/fontw.h"
+#include "fontlist/glyphcoverage.h"
 #include "mainform/StoredValues.h"
 #include "ui/jucolors.h"
 
@@ -63,7 +64,48 @@ void FontW::updateFont (juce::Font font)
 {
     previewFont = font;
     previewEditor.setColour (juce::TextEditor::textColourId, colours->grey ("listtext"));
+    showTextTheFaceDraws (font);
     refreshPreviewBoxFont();
+}
+
+void FontW::showTextTheFaceDraws (const juce::Font& font)
+{
+    const auto text = previewEditor.getText();
+    const bool showsDefault = text == MyEditor::defaultText;
+    const bool showsRepertoire = repertoireShown.isNotEmpty() && text == repertoireShown;
+
+    // Text of the user's own stays, whatever the face draws of it.
+    if (! showsDefault && ! showsRepertoire)
+    {
+        repertoireShown = {};
+        return;
+    }
+
+    const bool drawsDefault = font.getTypefaceName().isEmpty()
+                           || GlyphCoverage::share (font, MyEditor::defaultText) >= minimumShareDrawn;
+    repertoireShown = drawsDefault ? juce::String() : repertoireOf (font);
+    const auto wanted = repertoireShown.isNotEmpty() ? repertoireShown : juce::String (MyEditor::defaultText);
+
+    if (text != wanted)
+        previewEditor.setText (wanted, false);
+}
+
+juce::String FontW::repertoireOf (const juce::Font& font)
+{
+    const auto characters = GlyphCoverage::sampleOf (font, repertoireLines * repertoireLineLength);
+    juce::StringArray lines;
+
+    for (int start = 0; start < characters.length(); start += repertoireLineLength)
+        lines.add (characters.substring (start, start + repertoireLineLength));
+
+    return lines.joinIntoString ("\n");
+}
+
+juce::String FontW::previewText() const
+{
+    return repertoireShown.isNotEmpty() && previewEditor.getText() == repertoireShown
+               ? juce::String (MyEditor::defaultText)
+               : previewEditor.getText();
 }
 
 void FontW::refreshPreviewBoxFont()

@@ -29,6 +29,9 @@ public:
     // Previews the font (its family; size, spacing and style come from the
     // controls) in the theme's text colour.
     void updateFont (juce::Font font);
+    // The preview's text as the user left it: the default text while the
+    // face's repertoire stands in for it.
+    juce::String previewText() const;
     // Recomputes the preview font from the pushed font and the controls and
     // gives it to the whole preview text.
     void refreshPreviewBoxFont();
@@ -59,8 +62,20 @@ public:
     CBFeelTEF editorFeel;
     juColors* colours;
 
+    // The characters the face draws, shown in place of the default text
+    // while the face draws less than minimumShareDrawn of it; empty when the
+    // default text (or the user's own) is shown.
+    juce::String repertoireShown;
+    static constexpr float minimumShareDrawn = 0.5f;
+    static constexpr int repertoireLines = 4;
+    static constexpr int repertoireLineLength = 12;
+
 private:
     void writeControlValues();
+    // Puts the face's repertoire in place of the default text when the face
+    // cannot draw the default text, and the default text back when it can.
+    void showTextTheFaceDraws (const juce::Font& font);
+    static juce::String repertoireOf (const juce::Font& font);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FontW)
 };

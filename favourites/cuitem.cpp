@@ -2,6 +2,8 @@
 #include "favourites/cucomp.h"
 #include "favourites/mytree.h"
 #include "fontlist/boxitem.h"
+#include "fontlist/glyphcoverage.h"
+#include "fontlist/standinrow.h"
 #include "ui/images/imag.h"
 #include "ui/jucolors.h"
 #include "ui/panelfont.h"
@@ -148,8 +150,15 @@ void CuItem::paintItem (juce::Graphics& g, int width, int height)
     }
 
     font.setHeight ((float) sampleSize);
-    g.setFont (font);
     g.setColour (colours->grey (selected ? "listseltxt" : "listtext"));
+
+    if (! isFolder && GlyphCoverage::missesSome (font, displayText))
+    {
+        paintStandIn (g, font, width, height);
+        return;
+    }
+
+    g.setFont (font);
     g.drawText (displayText, juce::Rectangle<int> (textX, 0, width, height), juce::Justification::centredLeft, false);
 
     if (showsSample)
@@ -159,6 +168,18 @@ void CuItem::paintItem (juce::Graphics& g, int width, int height)
         caption->selected = selected;
         caption->paint (g, font.getStringWidth (displayText), (int) (0.7 * height));
     }
+}
+
+void CuItem::paintStandIn (juce::Graphics& g, const juce::Font& face, int width, int height)
+{
+    // The name in the panel's typeface, placed as the face's text would be,
+    // then a sample the face can draw on the same baseline; no caption.
+    const auto font = StandInRow::nameFont (sampleSize);
+    g.setFont (font);
+    g.drawText (name, juce::Rectangle<int> (0, 0, width, height), juce::Justification::centredLeft, false);
+
+    const auto baseline = (float) height * 0.5f + (font.getAscent() - font.getDescent()) * 0.5f;
+    StandInRow::paintSample (g, face, font, name, 0.0f, baseline);
 }
 
 void CuItem::paintOpenCloseButton (juce::Graphics& g, const juce::Rectangle<float>&,

@@ -101,6 +101,8 @@ public:
     int lastPaintWidth = 0;
 
 private:
+    // The row of a font whose face cannot draw the row's text (its name or the sample text).
+    void paintStandIn (juce::Graphics&, const juce::Font& face, int width, int height);
     static void drawDotted (juce::Graphics&, const juce::Line<float>&, juce::Colour);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CuItem)

@@ -1,6 +1,8 @@
 #include "fontlist/fontrowpainter.h"
 #include "fontlist/boxitem.h"
 #include "fontlist/familyfilter.h"
+#include "fontlist/glyphcoverage.h"
+#include "fontlist/standinrow.h"
 #include "ui/jucolors.h"
 
 namespace
@@ -37,6 +39,13 @@ void FontRowPainter::paint (juce::Graphics& g, const Row& row, int width, int he
     }
 
     const auto font = rowFont (row.family, row.sampleSize);
+
+    if (GlyphCoverage::missesSome (font, row.sampleText.isNotEmpty() ? row.sampleText : font.getTypefaceName()))
+    {
+        paintStandIn (g, row, font, width, height, colours);
+        return;
+    }
+
     g.setFont (font);
 
     // A text box one ascent high, placed so the ascent sits mid-row.
@@ -52,17 +61,43 @@ void FontRowPainter::paint (juce::Graphics& g, const Row& row, int width, int he
     }
     else
     {
-        paintName (g, row, font, top, ascent, width, textColour, colours);
+        paintName (g, row, font.getTypefaceName(), font, top, ascent, width, textColour, colours);
     }
 
     if (row.sampleText.isNotEmpty())
         paintCaption (g, row, font, width, height, colours);
 }
 
-void FontRowPainter::paintName (juce::Graphics& g, const Row& row, const juce::Font& font, float top, float ascent,
-                                int width, juce::Colour textColour, const juColors& colours)
+void FontRowPainter::paintStandIn (juce::Graphics& g, const Row& row, const juce::Font& face, int width, int height,
+                                   const juColors& colours)
 {
-    const auto parts = FamilyFilter::split (font.getTypefaceName(), row.filterText);
+    // The name in the panel's typeface takes the place of the text the face
+    // cannot draw, placed as that text would be; no caption repeats it.
+    const auto font = StandInRow::nameFont (row.sampleSize);
+    g.setFont (font);
+
+    const auto ascent = font.getAscent();
+    const auto top = (height - ascent) * 0.5f;
+    const auto textColour = colours.grey (row.selected ? "listseltxt" : "listtext");
+
+    if (row.filterText.isEmpty())
+    {
+        g.setColour (textColour);
+        drawLeft (g, row.family, textLeft, (float) (int) top, (float) width, ascent);
+    }
+    else
+    {
+        paintName (g, row, row.family, font, top, ascent, width, textColour, colours);
+    }
+
+    g.setColour (textColour);
+    StandInRow::paintSample (g, face, font, row.family, textLeft, (float) (int) top + ascent);
+}
+
+void FontRowPainter::paintName (juce::Graphics& g, const Row& row, const juce::String& name, const juce::Font& font,
+                                float top, float ascent, int width, juce::Colour textColour, const juColors& colours)
+{
+    const auto parts = FamilyFilter::split (name, row.filterText);
     const auto prefixWidth = font.getStringWidthFloat (parts.prefix);
     const auto matchWidth = font.getStringWidthFloat (parts.match);
     const auto prefixAndMatchWidth = font.getStringWidthFloat (parts.prefix + parts.match);

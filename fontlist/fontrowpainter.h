@@ -7,6 +7,8 @@ class juColors;
 // Draws one row of the font list: the sample text (or the family's own name)
 // in the family's face, the part of the name matching the search text on a
 // highlight, and, after a sample text, the family's name as a small caption.
+// A family whose face cannot draw that text shows its name in the panel's
+// typeface and a sample the face can draw instead (see StandInRow).
 class FontRowPainter
 {
 public:
@@ -26,8 +28,11 @@ public:
     static juce::Font rowFont (const juce::String& family, int sampleSize);
 
 private:
-    static void paintName (juce::Graphics&, const Row&, const juce::Font&, float top, float ascent, int width,
-                           juce::Colour textColour, const juColors&);
+    // The row of a family whose face cannot draw the row's text.
+    static void paintStandIn (juce::Graphics&, const Row&, const juce::Font& face, int width, int height,
+                              const juColors&);
+    static void paintName (juce::Graphics&, const Row&, const juce::String& name, const juce::Font&, float top,
+                           float ascent, int width, juce::Colour textColour, const juColors&);
     static void paintCaption (juce::Graphics&, const Row&, const juce::Font&, int width, int height,
                               const juColors&);
 };

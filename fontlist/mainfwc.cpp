@@ -4,6 +4,7 @@
 #include "fontlist/familyfilter.h"
 #include "fontlist/fontcatalogue.h"
 #include "fontlist/fontrowpainter.h"
+#include "fontlist/glyphcoverage.h"
 #include "ui/about.h"
 #include "ui/images/imag.h"
 #include "ui/jucolors.h"
@@ -462,8 +463,10 @@ void MainFWC::optionChosen (int choice)
     else if (choice == OptBtn::refreshFontsId)
     {
         // Files installed since start-up join the catalogue, and the rows
-        // show the new catalogue at once.
+        // show the new catalogue at once; what each face draws is asked
+        // again (a file may have been replaced).
         FontCatalogue::findNewFonts();
+        GlyphCoverage::forget();
         refreshFonts();
         rebuildRows();
         refreshRequested = true;

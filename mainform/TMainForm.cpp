@@ -8,6 +8,7 @@
 #include "mainform/SelectionColours.h"
 #include "mainform/StoredValues.h"
 #include "ui/jucolors.h"
+#include "ui/panelfont.h"
 
 TMainForm::TMainForm (const SPBasicSuite* basic, void*, int greyLevel, int majorVersion, int minorVersion)
     : resizerBar (&layout, 1, true),
@@ -18,6 +19,7 @@ TMainForm::TMainForm (const SPBasicSuite* basic, void*, int greyLevel, int major
     // application suite leaves no trace behind.
     watcher = std::make_unique<MyTim> (basic);
 
+    PanelFont::applyTo (lookAndFeel);
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     setSize (400, 400);
     setVisible (true);
@@ -116,7 +118,7 @@ void TMainForm::saveXML()
     fontList.sampleEditor.slots.writeTo (prefs);
     prefs.setAttribute (PreferenceKeys::listSize, fontList.sampleSizeButton.value);
     prefs.setAttribute (PreferenceKeys::detailSize, detailView.sizeButton.value);
-    prefs.setAttribute (PreferenceKeys::previewText, detailView.previewEditor.getText());
+    prefs.setAttribute (PreferenceKeys::previewText, detailView.previewText());
     prefs.setAttribute (PreferenceKeys::detailHidden, detailHidden ? "1" : "0");
     prefs.setAttribute (PreferenceKeys::layerText, fontList.sampleEditor.layerText ? "1" : "0");
 
