@@ -18,6 +18,11 @@ Host::Host (const HostOptions& hostOptions)
 {
     suites.withhold (options.withheldSuites);
     suites.failCalls (options.failingCalls);
+    if (options.grey >= 0)
+    {
+        const auto channel = (uint16_t) (options.grey * 257);
+        app.setPanelColour ({ channel, channel, channel });
+    }
     suites.setScriptRunner ([this] (HostPluginId plugin, const juce::String& script)
     {
         const auto& run = scripts.run (plugin, script);

@@ -64,6 +64,13 @@ HostOptions HostOptions::parse (const juce::StringArray& arguments, const juce::
             options.projectFile = valueAfter (i);
         else if (arg == "--open")
             options.openPanel = true;
+        else if (arg == "--grey")
+        {
+            const auto level = valueAfter (i);
+            options.grey = level.getIntValue();
+            if (level.isEmpty() || ! level.containsOnly ("0123456789") || options.grey > 255)
+                options.error = "--grey takes a grey level 0-255, not \"" + level + "\"";
+        }
         else if (arg.startsWith ("-"))
             options.error = "unknown option " + arg;
         else
@@ -81,6 +88,7 @@ juce::String HostOptions::usage()
     return "usage: hostsim [options] [MODULE...]\n"
            "  Loads each plug-in MODULE (default: the built Glyphary module) and shows the host window.\n"
            "  --open                  open the plug-in panel at start\n"
+           "  --grey LEVEL            the host's panel brightness at start, 0-255 (default 64)\n"
            "  --project FILE.json     open that project instead of the built-in demo project\n"
            "  --screenshot FILE.png   open the plug-in panel, let it settle, write a PNG of the window, quit\n"
            "  --scenario FILE.js      run a scenario script, exit 0 when all its tests passed\n"

@@ -16,6 +16,7 @@ struct HostOptions
     juce::String screenshotFile;         // --screenshot: open the panel, write a PNG, exit
     juce::String projectFile;            // --project: the project to open instead of the demo project
     bool openPanel = false;              // --open: open the plug-in panel at start
+    int grey = -1;                       // --grey: the host's panel brightness (0-255) at start
     bool showHelp = false;
     bool listCalls = false;              // --list-calls: print the suites and the calls that can fail, exit
     juce::String error;                  // non-empty when the command line is wrong
