@@ -13,7 +13,7 @@ string(APPEND CMAKE_EXE_LINKER_FLAGS " -fsanitize=address,undefined")
 set(GLYPHARY_NO_VALGRIND ON)
 set(GLYPHARY_NO_UNDEFINED "")
 
-# The runtime options and leak suppressions, built into every sanitized
+# The runtime options, built into every sanitized
 # executable so that a bare ctest or a hand-run hostsim behaves the same.
 function(glyphary_add_sanitizer_defaults)
   foreach(target hostsim glyphary_tests)

@@ -13,13 +13,4 @@ const char* __ubsan_default_options (void)
 {
     return "print_stacktrace=1:halt_on_error=1";
 }
-
-/* Memory that system libraries keep for the life of the process by design
-   (their caches and per-display state), never freed at exit. Only frames
-   inside those libraries are excused: a leak through our code or JUCE's is
-   still a leak. */
-const char* __lsan_default_suppressions (void)
-{
-    return "leak:libfontconfig.so\n"
-           "leak:libX11.so\n";
-}
+/* No leak is excused: the runs so far needed no suppression. */
