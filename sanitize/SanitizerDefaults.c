@@ -5,12 +5,12 @@ const char* __asan_default_options (void)
 {
     /* A report ends the run with exit code 1 (ctest sees a failure); leaks
        are checked at exit. */
-    return "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0:"
-           "allocator_may_return_null=1:print_summary=1";
+    return "detect_leaks=1:halt_on_error=1:print_summary=1";
 }
 
 const char* __ubsan_default_options (void)
 {
     return "print_stacktrace=1:halt_on_error=1";
 }
+
 /* No leak is excused: the runs so far needed no suppression. */
