@@ -3,7 +3,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "fontlist/facecheck.h"
+
+#include <map>
 #include <set>
+#include <unordered_set>
 
 // JUCE keeps its face list in a class private to its FreeType back end. Its
 // definition is compiled in here once more, token for token, so that the one
@@ -47,15 +51,136 @@ FaceArray& knownTypefaces()
     return FTTypefaceList::getInstance()->*get (FacesTag{});
 }
 
-// The extensions JUCE's scan accepts.
+// The extensions taken from the font folders: JUCE's own, and collections,
+// which JUCE's scan skips although it opens every face of a file it scans.
 bool isScannedKind (const juce::File& file)
 {
-    return file.hasFileExtension ("ttf;pfb;pcf;otf");
+    return file.hasFileExtension ("ttf;pfb;pcf;otf;ttc;otc");
+}
+
+// What a file looked like when its faces were checked.
+struct Stamp
+{
+    juce::int64 size = -1;
+    juce::int64 modified = 0;
+
+    static Stamp of (const juce::File& file) { return { file.getSize(), file.getLastModificationTime().toMilliseconds() }; }
+    bool operator== (const Stamp& other) const { return size == other.size && modified == other.modified; }
+};
+
+// Which faces of JUCE's list have passed the check, and the files checked.
+struct Vetting
+{
+    FaceCheck check;
+    std::unordered_set<const FTTypefaceList::KnownTypeface*> passed;
+    std::map<juce::String, Stamp> checkedFiles;   // every file checked, by full path
+    bool initialised = false;
+};
+
+Vetting& vetting()
+{
+    static Vetting v;
+    return v;
+}
+
+// Checks every face of the list not checked yet and takes out those that
+// fail. Returns the number of faces taken out.
+int removeUnvetted()
+{
+    auto& v = vetting();
+    auto& faces = knownTypefaces();
+    int removed = 0;
+
+    for (int i = faces.size(); --i >= 0;)
+    {
+        auto* face = faces.getUnchecked (i);
+        if (v.passed.count (face) > 0)
+            continue;
+
+        const auto path = face->file.getFullPathName();
+        if (v.checkedFiles.count (path) == 0)
+            v.checkedFiles[path] = Stamp::of (face->file);
+
+        if (v.check.check (face->file, face->faceIndex) == FaceCheck::Verdict::usable)
+        {
+            v.passed.insert (face);
+        }
+        else
+        {
+            faces.remove (i);
+            ++removed;
+        }
+    }
+
+    return removed;
+}
+
+// Takes out every face of these files.
+void removeFacesOf (const std::set<juce::String>& paths)
+{
+    auto& v = vetting();
+    auto& faces = knownTypefaces();
+
+    for (int i = faces.size(); --i >= 0;)
+    {
+        auto* face = faces.getUnchecked (i);
+        if (paths.count (face->file.getFullPathName()) > 0)
+        {
+            v.passed.erase (face);
+            faces.remove (i);
+        }
+    }
+}
+
+// Scans the files into JUCE's list, checks their faces, and returns how many
+// of them added a face.
+int scanAndVet (const juce::Array<juce::File>& files)
+{
+    auto* list = FTTypefaceList::getInstance();
+    auto& v = vetting();
+    const auto scanFont = get (ScanFontTag{});
+
+    for (auto& file : files)
+    {
+        v.checkedFiles[file.getFullPathName()] = Stamp::of (file);
+        (list->*scanFont) (file);
+    }
+
+    removeUnvetted();
+
+    std::set<juce::String> withFaces;
+    for (auto* face : knownTypefaces())
+        withFaces.insert (face->file.getFullPathName());
+
+    int added = 0;
+    for (auto& file : files)
+        added += withFaces.count (file.getFullPathName()) > 0 ? 1 : 0;
+
+    return added;
+}
+
+// The scan JUCE made at its first font use, vetted, with the collections it
+// skipped added; once per process.
+void ensureVetted()
+{
+    auto& v = vetting();
+    if (v.initialised)
+    {
+        removeUnvetted();
+        return;
+    }
+
+    v.initialised = true;
+    const auto removed = removeUnvetted();
+    if (JuceFaceList::rescan() == 0 && removed > 0)
+        juce::Typeface::clearTypefaceCache();
 }
 }
 
 std::vector<KnownFace> JuceFaceList::faces()
 {
+    ensureVetted();
+
     const auto& known = knownTypefaces();
     std::vector<KnownFace> result;
     result.reserve ((size_t) known.size());
@@ -68,6 +193,8 @@ std::vector<KnownFace> JuceFaceList::faces()
 
 juce::StringArray JuceFaceList::scannedFiles()
 {
+    ensureVetted();
+
     juce::StringArray files;
 
     for (auto* face : knownTypefaces())
@@ -82,38 +209,70 @@ juce::StringArray JuceFaceList::fontFolders()
     return get (FoldersTag{}) ();
 }
 
+void JuceFaceList::checkFaces()
+{
+    ensureVetted();
+}
+
 int JuceFaceList::rescan()
 {
-    auto* list = FTTypefaceList::getInstance();
-    auto& faces = knownTypefaces();
-
-    std::set<juce::String> known, gone;
-    for (auto* face : faces)
+    auto& v = vetting();
+    if (! v.initialised)
     {
-        const auto path = face->file.getFullPathName();
-        if (known.count (path) == 0 && gone.count (path) == 0)
-            (face->file.existsAsFile() ? known : gone).insert (path);
+        ensureVetted();
+        return 0;
     }
 
-    for (int i = faces.size(); --i >= 0;)
-        if (gone.count (faces.getUnchecked (i)->file.getFullPathName()) > 0)
-            faces.remove (i);
+    removeUnvetted();
 
-    // Folders are resolved the way JUCE's own scan resolves them.
+    // Files gone since they were checked, and files changed since: their faces
+    // leave the list (JUCE would crash opening a file that is gone); a changed
+    // file is checked again below.
+    std::set<juce::String> listed, stale;
+    for (auto* face : knownTypefaces())
+    {
+        const auto path = face->file.getFullPathName();
+        if (listed.count (path) > 0 || stale.count (path) > 0)
+            continue;
+
+        const auto checked = v.checkedFiles.find (path);
+        if (! face->file.existsAsFile() || (checked != v.checkedFiles.end() && ! (checked->second == Stamp::of (face->file))))
+            stale.insert (path);
+        else
+            listed.insert (path);
+    }
+    removeFacesOf (stale);
+
+    // Folders are resolved the way JUCE's own scan resolves them. A file
+    // checked before and left out stays out until it changes.
     juce::Array<juce::File> fresh;
     for (auto& folder : fontFolders())
+    {
         for (const auto& entry : juce::RangedDirectoryIterator (juce::File::getCurrentWorkingDirectory().getChildFile (folder), true))
-            if (isScannedKind (entry.getFile()) && known.count (entry.getFile().getFullPathName()) == 0)
-                fresh.add (entry.getFile());
+        {
+            const auto& file = entry.getFile();
+            const auto path = file.getFullPathName();
+            if (! isScannedKind (file) || listed.count (path) > 0)
+                continue;
 
-    if (fresh.isEmpty())
-        return 0;
+            const auto checked = v.checkedFiles.find (path);
+            if (stale.count (path) > 0 || checked == v.checkedFiles.end() || ! (checked->second == Stamp::of (file)))
+                fresh.addIfNotAlreadyThere (file);
+        }
+    }
 
-    const auto scanFont = get (ScanFontTag{});
-    for (auto& file : fresh)
-        (list->*scanFont) (file);
+    for (auto it = v.checkedFiles.begin(); it != v.checkedFiles.end();)
+        it = juce::File (it->first).existsAsFile() ? std::next (it) : v.checkedFiles.erase (it);
 
-    // Scanning no folder only re-sorts the list into JUCE's order.
-    list->scanFontPaths ({});
-    return fresh.size();
+    const auto added = fresh.isEmpty() ? 0 : scanAndVet (fresh);
+
+    if (! fresh.isEmpty() || ! stale.empty())
+    {
+        // Scanning no folder only re-sorts the list into JUCE's order; typefaces
+        // made from files that changed are made afresh.
+        FTTypefaceList::getInstance()->scanFontPaths ({});
+        juce::Typeface::clearTypefaceCache();
+    }
+
+    return added;
 }

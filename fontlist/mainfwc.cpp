@@ -24,6 +24,7 @@ juColors& theme()
 
 MainFWC::MainFWC()
 {
+    FontCatalogue::checkFaces();
     FontCatalogue::enlargeTypefaceCache();
     auto& colours = theme();
 
