@@ -11,6 +11,8 @@ namespace DamagedFonts
 {
 struct Corpus
 {
+    ~Corpus() { folder.deleteRecursively(); }
+
     juce::File folder;
     std::map<juce::String, juce::String> kindOf;   // file name -> kind
     juce::String error;

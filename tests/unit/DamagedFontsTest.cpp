@@ -198,6 +198,31 @@ TEST_F (DamagedFontsTest, PanelDrawsEverythingThatSurvivesTheCheck)
     }
 }
 
+// Every face of a collection is a face of its own family, drawn from its
+// own index of the file.
+TEST_F (DamagedFontsTest, CollectionsListEachFaceDrawnFromItsOwnIndex)
+{
+    const auto& corpus = DamagedFonts::corpus();
+    auto folder = juce::File::createTempFile ("collections");
+    ASSERT_TRUE (folder.createDirectory());
+    const ExtraFontFolder extra (folder);
+
+    ASSERT_TRUE (corpus.folder.getChildFile ("Dmg-collection-pair.ttc").copyFileTo (folder.getChildFile ("Pair.ttc")));
+    EXPECT_EQ (FontCatalogue::findNewFonts(), 1);
+    const auto names = familyNames (FontCatalogue::installedFamilies());
+    EXPECT_TRUE (names.contains ("Dmg ttc first"));
+    EXPECT_TRUE (names.contains ("Dmg ttc second"));
+    EXPECT_TRUE (FontCatalogue::installedFamilies() == juceFamilies());
+
+    // Each face measures as the fixture file it was made from, and the two differ.
+    const juce::String text ("Hamburgefonts Wij");
+    const auto width = [&] (const char* family) { return juce::Font (family, 40.0f, juce::Font::plain).getStringWidthFloat (text); };
+    EXPECT_GT (width ("Dmg ttc first"), 0.0f);
+    EXPECT_FLOAT_EQ (width ("Dmg ttc first"), width ("Arial"));
+    EXPECT_FLOAT_EQ (width ("Dmg ttc second"), width ("Zed Slim"));
+    EXPECT_NE (width ("Dmg ttc first"), width ("Dmg ttc second"));
+}
+
 // A damaged file replaced under the same name by a good one comes back with
 // the next rescan; one that turns bad leaves.
 TEST_F (DamagedFontsTest, RescanChecksFilesThatChanged)
