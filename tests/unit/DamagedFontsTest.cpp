@@ -68,7 +68,12 @@ juce::File copyOfCorpus()
 class DamagedFontsTest : public ColourFixture
 {
 protected:
-    static void SetUpTestSuite() { FixtureFonts::ensureInstalled(); }
+    // The fonts found from here on are the ones each test installs.
+    static void SetUpTestSuite()
+    {
+        FixtureFonts::ensureInstalled();
+        FontCatalogue::checkFaces();
+    }
 
     void SetUp() override
     {
