@@ -188,6 +188,25 @@ TEST_F (DamagedFontsTest, PanelDrawsEverythingThatSurvivesTheCheck)
         }
     }
 
+    // Asked for by name, as a favourite, a stored choice or the detail panel
+    // would ask, a family that was left out draws nothing and crashes nothing.
+    {
+        juce::Graphics g (row);
+        for (auto& [name, kind] : corpus.kindOf)
+        {
+            const auto family = name.upToLastOccurrenceOf (".", false, false).replaceCharacter ('-', ' ');
+            if (names.contains (family))
+                continue;
+            for (const float size : { 20.0f, 100.0f })
+            {
+                const juce::Font font (family, size, juce::Font::plain);
+                EXPECT_GE (font.getAscent(), 0.0f);
+                g.setFont (font);
+                g.drawSingleLineText (family, 4, 60);
+            }
+        }
+    }
+
     FontW detail;
     detail.setSize (300, 600);
     for (auto& font : families)
