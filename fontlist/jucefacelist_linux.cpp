@@ -39,11 +39,9 @@ struct PrivateAccess
 };
 
 struct FacesTag { using type = FaceArray FTTypefaceList::*; friend type get (FacesTag); };
-struct ScanFontTag { using type = void (FTTypefaceList::*) (const juce::File&); friend type get (ScanFontTag); };
 struct FoldersTag { using type = juce::StringArray (*)(); friend type get (FoldersTag); };
 
 template struct PrivateAccess<FacesTag, &FTTypefaceList::faces>;
-template struct PrivateAccess<ScanFontTag, &FTTypefaceList::scanFont>;
 template struct PrivateAccess<FoldersTag, &FTTypefaceList::getDefaultFontDirectories>;
 
 FaceArray& knownTypefaces()
@@ -132,29 +130,41 @@ void removeFacesOf (const std::set<juce::String>& paths)
     }
 }
 
-// Scans the files into JUCE's list, checks their faces, and returns how many
-// of them added a face.
+// More faces than any real collection holds: a damaged header claiming
+// millions would otherwise keep the scan busy for hours.
+constexpr int maxFacesPerFile = 256;
+
+// Adds the faces of the files that pass the check to JUCE's list, as JUCE's
+// own scan records them (only scalable faces), and returns how many files
+// added a face.
 int scanAndVet (const juce::Array<juce::File>& files)
 {
-    auto* list = FTTypefaceList::getInstance();
     auto& v = vetting();
-    const auto scanFont = get (ScanFontTag{});
+    auto& faces = knownTypefaces();
+    const juce::FTLibWrapper::Ptr library (new juce::FTLibWrapper());
+    int added = 0;
 
     for (auto& file : files)
     {
         v.checkedFiles[file.getFullPathName()] = Stamp::of (file);
-        (list->*scanFont) (file);
+        const auto count = juce::jmin (v.check.faceCount (file), maxFacesPerFile);
+        bool any = false;
+
+        for (int index = 0; index < count; ++index)
+        {
+            if (v.check.check (file, index) != FaceCheck::Verdict::usable)
+                continue;
+
+            const juce::FTFaceWrapper face (library, file, index);
+            if (face.face == nullptr || (face.face->face_flags & FT_FACE_FLAG_SCALABLE) == 0)
+                continue;
+
+            v.passed.insert (faces.add (new FTTypefaceList::KnownTypeface (file, index, face)));
+            any = true;
+        }
+
+        added += any ? 1 : 0;
     }
-
-    removeUnvetted();
-
-    std::set<juce::String> withFaces;
-    for (auto* face : knownTypefaces())
-        withFaces.insert (face->file.getFullPathName());
-
-    int added = 0;
-    for (auto& file : files)
-        added += withFaces.count (file.getFullPathName()) > 0 ? 1 : 0;
 
     return added;
 }
