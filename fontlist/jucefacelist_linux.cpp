@@ -5,6 +5,8 @@
 
 #include "fontlist/facecheck.h"
 
+#include <sys/stat.h>
+
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -56,14 +58,25 @@ bool isScannedKind (const juce::File& file)
     return file.hasFileExtension ("ttf;pfb;pcf;otf;ttc;otc");
 }
 
-// What a file looked like when its faces were checked.
+// What a file looked like when its faces were checked: a file replaced or
+// rewritten since differs in one of these, even within the same second.
 struct Stamp
 {
-    juce::int64 size = -1;
-    juce::int64 modified = 0;
+    juce::int64 size = -1, inode = 0, seconds = 0, nanoseconds = 0;
 
-    static Stamp of (const juce::File& file) { return { file.getSize(), file.getLastModificationTime().toMilliseconds() }; }
-    bool operator== (const Stamp& other) const { return size == other.size && modified == other.modified; }
+    static Stamp of (const juce::File& file)
+    {
+        struct stat info {};
+        if (::stat (file.getFullPathName().toRawUTF8(), &info) != 0)
+            return {};
+        return { (juce::int64) info.st_size, (juce::int64) info.st_ino,
+                 (juce::int64) info.st_mtim.tv_sec, (juce::int64) info.st_mtim.tv_nsec };
+    }
+
+    bool operator== (const Stamp& other) const
+    {
+        return size == other.size && inode == other.inode && seconds == other.seconds && nanoseconds == other.nanoseconds;
+    }
 };
 
 // Which faces of JUCE's list have passed the check, and the files checked.
@@ -71,7 +84,7 @@ struct Vetting
 {
     FaceCheck check;
     std::unordered_set<const FTTypefaceList::KnownTypeface*> passed;
-    std::map<juce::String, Stamp> checkedFiles;   // every file checked, by full path
+    std::map<juce::String, Stamp> checkedFiles;   // files of listed faces, by full path
     bool initialised = false;
 };
 
@@ -253,8 +266,9 @@ int JuceFaceList::rescan()
     }
     removeFacesOf (stale);
 
-    // Folders are resolved the way JUCE's own scan resolves them. A file
-    // checked before and left out stays out until it changes.
+    // Folders are resolved the way JUCE's own scan resolves them. Every file
+    // not listed is checked again: new files, changed files, and files left
+    // out before (they are few, and one may have been repaired in place).
     juce::Array<juce::File> fresh;
     for (auto& folder : fontFolders())
     {
@@ -262,21 +276,17 @@ int JuceFaceList::rescan()
         {
             const auto& file = entry.getFile();
             const auto path = file.getFullPathName();
-            if (! isScannedKind (file) || listed.count (path) > 0)
-                continue;
-
-            const auto checked = v.checkedFiles.find (path);
-            if (stale.count (path) > 0 || checked == v.checkedFiles.end() || ! (checked->second == Stamp::of (file)))
+            if (isScannedKind (file) && listed.count (path) == 0)
                 fresh.addIfNotAlreadyThere (file);
         }
     }
 
     for (auto it = v.checkedFiles.begin(); it != v.checkedFiles.end();)
-        it = juce::File (it->first).existsAsFile() ? std::next (it) : v.checkedFiles.erase (it);
+        it = listed.count (it->first) > 0 ? std::next (it) : v.checkedFiles.erase (it);
 
     const auto added = fresh.isEmpty() ? 0 : scanAndVet (fresh);
 
-    if (! fresh.isEmpty() || ! stale.empty())
+    if (added > 0 || ! stale.empty())
     {
         // Scanning no folder only re-sorts the list into JUCE's order; typefaces
         // made from files that changed are made afresh.

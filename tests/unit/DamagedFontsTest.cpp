@@ -11,6 +11,7 @@
 #include "support/MouseTools.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #if JUCE_LINUX
 namespace
@@ -55,6 +56,20 @@ struct ExtraFontFolder
     const juce::String previous { std::getenv ("JUCE_FONT_PATH") };
     const juce::File folder;
 };
+
+// Zeroes one table of a TrueType file in place, by its directory entry.
+void zeroTable (juce::MemoryBlock& font, const char* tag)
+{
+    auto* data = static_cast<juce::uint8*> (font.getData());
+    const auto read32 = [&] (size_t at) { return (size_t) juce::ByteOrder::bigEndianInt (data + at); };
+    const auto tables = (size_t) juce::ByteOrder::bigEndianShort (data + 4);
+    for (size_t i = 0; i < tables; ++i)
+    {
+        const auto entry = 12 + 16 * i;
+        if (std::memcmp (data + entry, tag, 4) == 0)
+            std::memset (data + read32 (entry + 8), 0, juce::jmin (read32 (entry + 12), font.getSize() - read32 (entry + 8)));
+    }
+}
 
 // A private copy of the damaged files (the folder goes with the test).
 juce::File copyOfCorpus()
@@ -277,7 +292,18 @@ TEST_F (DamagedFontsTest, RescanChecksFilesThatChanged)
     EXPECT_TRUE (familyNames (FontCatalogue::installedFamilies()).contains (goodFamily));
     EXPECT_TRUE (juce::Font::findAllTypefaceNames().contains (goodFamily));
 
-    ASSERT_TRUE (corpus.folder.getChildFile (bad).copyFileTo (file));
+    // Rewritten in place at once, same size, same file: its character map
+    // zeroed. The rescan notices and takes it out.
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (file.loadFileAsData (bytes));
+    zeroTable (bytes, "cmap");
+    {
+        juce::FileOutputStream out (file);
+        ASSERT_TRUE (out.openedOk());
+        out.setPosition (0);
+        out.write (bytes.getData(), bytes.getSize());
+    }
+    ASSERT_EQ (file.getSize(), (juce::int64) bytes.getSize());
     EXPECT_EQ (FontCatalogue::findNewFonts(), 0);
     EXPECT_FALSE (familyNames (FontCatalogue::installedFamilies()).contains (goodFamily));
     EXPECT_FALSE (juce::Font::findAllTypefaceNames().contains (goodFamily));
