@@ -38,10 +38,10 @@ public:
     static void checkFaces();
 
     // Brings the list up to date with the font folders: adds the faces of
-    // every font file that JUCE has not scanned yet and of every file changed
-    // since it was checked (a damaged file replaced by a good one comes back),
-    // keeping JUCE's order, and forgets the faces whose files are gone (JUCE
-    // would crash opening them). Every face added is checked first. Returns
-    // the number of files that added a face.
+    // every font file not listed (new, or left out before: a damaged file
+    // replaced by a good one comes back) and of every listed file changed
+    // since it was checked, keeping JUCE's order, and forgets the faces whose
+    // files are gone (JUCE would crash opening them) or changed. Every face
+    // added is checked first. Returns the number of files that added a face.
     static int rescan();
 };
