@@ -94,6 +94,21 @@ Vetting& vetting()
     return v;
 }
 
+// JUCE deletes its face list when it shuts down, and may build a new one if
+// it starts again in this process (new faces may then take the addresses of
+// passed ones): what was vetted goes with the list. Made after the list, so
+// deleted before it.
+struct ForgetVettingAtShutdown : juce::DeletedAtShutdown
+{
+    ~ForgetVettingAtShutdown() override
+    {
+        auto& v = vetting();
+        v.passed.clear();
+        v.checkedFiles.clear();
+        v.initialised = false;
+    }
+};
+
 // Checks every face of the list not checked yet and takes out those that
 // fail. Returns the number of faces taken out.
 int removeUnvetted()
@@ -194,6 +209,8 @@ void ensureVetted()
     }
 
     v.initialised = true;
+    FTTypefaceList::getInstance();
+    new ForgetVettingAtShutdown();
     const auto removed = removeUnvetted();
     if (JuceFaceList::rescan() == 0 && removed > 0)
         juce::Typeface::clearTypefaceCache();
