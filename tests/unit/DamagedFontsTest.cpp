@@ -123,6 +123,13 @@ TEST_F (DamagedFontsTest, FaceCheckJudgesEachKnownKindOfDamage)
     }
     EXPECT_EQ (seen.size(), expected.size());
 
+    // The two faces that broke JUCE in the stand-in host: a null character
+    // map (crash) and ascender and descender one unit apart (hang).
+    const juce::File scenarioFonts (GLYPHARY_SOURCE_DIR "/tests/scenarios/damaged_fonts");
+    EXPECT_EQ (check.check (scenarioFonts.getChildFile ("BrokenMap-Regular.ttf"), 0), Verdict::noCharacterMap);
+    EXPECT_EQ (check.check (scenarioFonts.getChildFile ("FlatMetrics-Regular.ttf"), 0), Verdict::badMetrics);
+    EXPECT_EQ (check.check (scenarioFonts.getChildFile ("BrokenMap-Regular.fixed"), 0), Verdict::usable);
+
     // The same bytes from memory get the same verdict.
     juce::MemoryBlock bytes;
     for (auto& [name, kind] : corpus.kindOf)
