@@ -106,6 +106,14 @@ struct ForgetVettingAtShutdown : juce::DeletedAtShutdown
         v.passed.clear();
         v.checkedFiles.clear();
         v.initialised = false;
+        current() = nullptr;
+    }
+
+    // Held here too, so that it stays reachable when JUCE never shuts down.
+    static ForgetVettingAtShutdown*& current()
+    {
+        static ForgetVettingAtShutdown* made = nullptr;
+        return made;
     }
 };
 
@@ -210,7 +218,7 @@ void ensureVetted()
 
     v.initialised = true;
     FTTypefaceList::getInstance();
-    new ForgetVettingAtShutdown();
+    ForgetVettingAtShutdown::current() = new ForgetVettingAtShutdown();
     const auto removed = removeUnvetted();
     if (JuceFaceList::rescan() == 0 && removed > 0)
         juce::Typeface::clearTypefaceCache();
