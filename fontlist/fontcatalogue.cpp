@@ -1,6 +1,13 @@
 #include "fontlist/fontcatalogue.h"
 #include "fontlist/jucefacelist.h"
 
+void FontCatalogue::checkFaces()
+{
+   #if JUCE_LINUX
+    JuceFaceList::checkFaces();
+   #endif
+}
+
 juce::Array<juce::Font> FontCatalogue::installedFamilies()
 {
    #if JUCE_LINUX

@@ -12,6 +12,11 @@ struct KnownFace;
 class FontCatalogue
 {
 public:
+    // Leaves out of JUCE's list every installed face that could crash it
+    // (on Linux; elsewhere the system vets its own fonts). Call it before
+    // anything draws or measures text; every query below calls it too.
+    static void checkFaces();
+
     // One font per installed family.
     static juce::Array<juce::Font> installedFamilies();
 

@@ -31,9 +31,17 @@ public:
     // separated) when set, else the folders named in fonts.conf.
     static juce::StringArray fontFolders();
 
+    // Takes every face that fails FaceCheck out of the list, before JUCE can
+    // draw or measure it, and adds the faces of the collections (.ttc, .otc)
+    // that JUCE's scan skips. The first call does the work; later calls check
+    // only faces JUCE has added since. Every query above calls it.
+    static void checkFaces();
+
     // Brings the list up to date with the font folders: adds the faces of
-    // every font file that JUCE has not scanned yet, keeping JUCE's order, and
-    // forgets the faces whose files are gone (JUCE would crash opening them).
-    // Returns the number of files added.
+    // every font file not listed (new, or left out before: a damaged file
+    // replaced by a good one comes back) and of every listed file changed
+    // since it was checked, keeping JUCE's order, and forgets the faces whose
+    // files are gone (JUCE would crash opening them) or changed. Every face
+    // added is checked first. Returns the number of files that added a face.
     static int rescan();
 };

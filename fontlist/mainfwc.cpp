@@ -26,6 +26,7 @@ juColors& theme()
 
 MainFWC::MainFWC()
 {
+    FontCatalogue::checkFaces();
     FontCatalogue::enlargeTypefaceCache();
     auto& colours = theme();
 

@@ -10,6 +10,7 @@
 #if JUCE_LINUX
  #include "host/XErrorTrap.h"
 #endif
+#include "fontlist/fontcatalogue.h"
 #include "mainform/PreferencesKeeper.h"
 #include "ui/jucolors.h"
 
@@ -206,9 +207,11 @@ HostErr myIdle (HostRefcon globalRefcon, HostRefcon, int32_t*)
         if (g_idleState == 0)
         {
             g_idleState = 1;
-            // Let the system's font scan happen while the host starts up, not
-            // when the user first opens the panel.
+            // Let the system's font scan, and on Linux the check of every
+            // face it found, happen while the host starts up, not when the
+            // user first opens the panel.
             juce::Font::findAllTypefaceNames();
+            FontCatalogue::checkFaces();
         }
 
         if (g_idleState == 1 && g_panelMade)

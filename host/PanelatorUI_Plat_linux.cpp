@@ -8,6 +8,7 @@
 #include "host/PanelatorUI_Plat.h"
 #include "host/XErrorTrap.h"
 #include "host/mytim.h"
+#include "fontlist/fontcatalogue.h"
 #include "mainform/TMainForm.h"
 
 
@@ -90,6 +91,8 @@ PanelatorUI_Plat::PanelatorUI_Plat (const SPBasicSuite* basic, HostPanelHandle, 
         greyLevel = MyTim::readGreyLevel (appSuite.get());
     }
 
+    // Before the form measures its first text: no damaged font may reach JUCE.
+    FontCatalogue::checkFaces();
     form = std::make_unique<TMainForm> (basic, container, greyLevel, majorVersion, minorVersion);
     form->addToDesktop (0, container);
     form->setVisible (true);

@@ -17,6 +17,10 @@
 #                                    as the plug-in's preferences file; the run
 #                                    sees it in $SCENARIO_PREFERENCES and its
 #                                    number (from 1) in $SCENARIO_RUN
+#   // fonts: FILE...                font files (relative to the scenario's
+#                                    folder) copied into $HOME/fonts before
+#                                    the host starts: installed fonts that the
+#                                    plug-in's first font scan meets
 #   // time limit: SECONDS           how long one hostsim run may take
 #                                    (default 100; 400 under HOSTSIM_WRAPPER)
 #
@@ -57,6 +61,10 @@ export JUCE_FONT_PATH="${JUCE_FONT_PATH:+$JUCE_FONT_PATH;}$HOME/fonts"
 header() {   # header FILE NAME
     grep -m1 "^// $2:" "$1" | sed "s|^// $2:||"
 }
+
+for font in $(header "$scenario" fonts); do
+    cp "$(dirname "$scenario")/$font" "$HOME/fonts/" || { echo "run-scenario: no font file $font" >&2; exit 1; }
+done
 
 if [ -z "${DISPLAY:-}" ]; then
     Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$workdir/display" 2>/dev/null &
