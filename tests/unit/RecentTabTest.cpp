@@ -100,6 +100,14 @@ TEST (RecentTab, RowsChooseAndApplyLikeTheListsAndAMissingFamilyIsNeverApplied)
     EXPECT_TRUE (list.recentBox.isVisible());
     EXPECT_FALSE (list.listBox.isVisible());
     EXPECT_FALSE (list.searchButton.enabled);
+
+    // Placed after the favourites tab and joined to the frame below as it is.
+    const auto favourites = list.favouritesTab.getBounds();
+    EXPECT_EQ (list.recentTab.getBounds(), favourites.withX (favourites.getRight()));
+    EXPECT_EQ (list.tabStrip.gapX, list.recentTab.getX() - list.tabStrip.getX() + 1);
+    EXPECT_EQ (list.recentBox.getY(), list.tabStrip.getBottom());
+    EXPECT_EQ (list.recentBox.getWidth(), list.tabStrip.getWidth());
+
     EXPECT_TRUE (rows.isMissing (1));
     EXPECT_FALSE (rows.isMissing (0));
 
