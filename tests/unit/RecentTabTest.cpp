@@ -4,6 +4,7 @@
 #include "support/FakeHost.h"
 #include "support/FixtureFonts.h"
 #include "support/MouseTools.h"
+#include "support/ScriptedPresenter.h"
 #include "ui/jucolors.h"
 
 #include <gtest/gtest.h>
@@ -145,4 +146,30 @@ TEST (RecentTab, RowsChooseAndApplyLikeTheListsAndAMissingFamilyIsNeverApplied)
     settle();
     EXPECT_TRUE (list.searchButton.enabled);
     EXPECT_FALSE (list.recentBox.isVisible());
+}
+
+TEST (RecentTab, AddToFavouritesTakesTheSelectedInstalledFamilies)
+{
+    Panel panel ("<Glyphary><Node type='1' name='RootFolder'/><Recent><Family name='Big Arial'/>"
+                 "<Family name='Gone Family'/><Family name='Arial'/></Recent></Glyphary>");
+    auto& list = panel.form->fontList;
+    list.recentTab.sendChangeMessage();
+    settle();
+
+    list.recentBox.selectRangeOfRows (0, 2);
+    ASSERT_EQ (list.recentBox.getNumSelectedRows(), 3);
+
+    ScriptedPresenter presenter;
+    presenter.menuAnswer = 1;   // "<Favorites>"
+    list.recentBox.getModel()->listBoxItemClicked (0, mouseAt (list.recentBox, { 10, 10 }, juce::ModifierKeys::rightButtonModifier));
+    settle();
+
+    ASSERT_EQ (presenter.menusShown, 1);
+    juce::StringArray added;
+    auto* root = list.favouritesTree.getRootItem();
+    for (int i = 0; i < root->getNumSubItems(); ++i)
+        added.add (root->getSubItem (i)->getUniqueName());
+    added.sort (false);
+    EXPECT_EQ (added, juce::StringArray ("Arial", "Big Arial"));
+    EXPECT_TRUE (panel.host.scripts.empty());
 }
