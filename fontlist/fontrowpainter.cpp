@@ -38,6 +38,12 @@ void FontRowPainter::paint (juce::Graphics& g, const Row& row, int width, int he
         g.fillRect (band);
     }
 
+    if (row.missing)
+    {
+        paintMissing (g, row, width, height, colours);
+        return;
+    }
+
     const auto font = rowFont (row.family, row.sampleSize);
 
     if (GlyphCoverage::missesSome (font, row.sampleText.isNotEmpty() ? row.sampleText : font.getTypefaceName()))
@@ -92,6 +98,28 @@ void FontRowPainter::paintStandIn (juce::Graphics& g, const Row& row, const juce
 
     g.setColour (textColour);
     StandInRow::paintSample (g, face, font, row.family, textLeft, (float) (int) top + ascent);
+}
+
+void FontRowPainter::paintMissing (juce::Graphics& g, const Row& row, int width, int height, const juColors& colours)
+{
+    // No face to draw with: the name, marked, in the panel's typeface.
+    const auto font = StandInRow::nameFont (row.sampleSize);
+    g.setFont (font);
+
+    const auto ascent = font.getAscent();
+    const auto top = (height - ascent) * 0.5f;
+    const auto textColour = colours.grey (row.selected ? "listseltxt" : "listtext");
+    const auto text = row.family + missingSuffix;
+
+    if (row.filterText.isEmpty())
+    {
+        g.setColour (textColour);
+        drawLeft (g, text, textLeft, (float) (int) top, (float) width, ascent);
+    }
+    else
+    {
+        paintName (g, row, text, font, top, ascent, width, textColour, colours);
+    }
 }
 
 void FontRowPainter::paintName (juce::Graphics& g, const Row& row, const juce::String& name, const juce::Font& font,

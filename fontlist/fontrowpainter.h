@@ -20,7 +20,12 @@ public:
         int sampleSize = 20;      // pixel height of the row's font
         bool selected = false;
         bool hovered = false;
+        bool missing = false;     // the family is no longer installed
     };
+
+    // Follows the name of a family that is no longer installed, which is drawn
+    // in the panel's typeface.
+    static constexpr const char* missingSuffix = " (missing)";
 
     static void paint (juce::Graphics&, const Row&, int width, int height, const juColors&);
 
@@ -31,6 +36,7 @@ private:
     // The row of a family whose face cannot draw the row's text.
     static void paintStandIn (juce::Graphics&, const Row&, const juce::Font& face, int width, int height,
                               const juColors&);
+    static void paintMissing (juce::Graphics&, const Row&, int width, int height, const juColors&);
     static void paintName (juce::Graphics&, const Row&, const juce::String& name, const juce::Font&, float top,
                            float ascent, int width, juce::Colour textColour, const juColors&);
     static void paintCaption (juce::Graphics&, const Row&, const juce::Font&, int width, int height,

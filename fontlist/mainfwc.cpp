@@ -17,6 +17,7 @@ namespace
 constexpr int favouritesMenuId = 1;
 constexpr int firstFolderMenuId = 2;
 constexpr int favouritesTabGap = 58;
+constexpr int recentTabGap = 116;
 
 juColors& theme()
 {
@@ -90,12 +91,27 @@ MainFWC::MainFWC()
     addAndMakeVisible (applyButton);
     searchButton.addChangeListener (this);
     applyButton.addChangeListener (this);
+
+    // The "Recent" tab and its rows, hidden until the tab is chosen.
+    recentTab.text = "Recent";
+    recentTab.active = false;
+    addAndMakeVisible (recentTab);
+    recentTab.addChangeListener (this);
+
+    recentBox.setLookAndFeel (&listFeel);
+    addChildComponent (recentBox);
+    recentBox.setModel (&recentRows);
+    recentBox.setColour (juce::ListBox::outlineColourId, colours.grey ("btfr"));
+    recentBox.setColour (juce::ListBox::backgroundColourId, colours.grey ("listbg").withAlpha ((juce::uint8) 0));
+    recentBox.setRowHeight (rowHeightFor (sampleSizeButton.value));
 }
 
 MainFWC::~MainFWC()
 {
     // The look-and-feels are members too and must not outlive their use.
     listBox.setLookAndFeel (nullptr);
+    recentBox.setLookAndFeel (nullptr);
+    recentBox.setModel (nullptr);
     sampleEditor.setLookAndFeel (nullptr);
     searchBox.setLookAndFeel (nullptr);
     listBox.removeKeyListener (this);
@@ -218,6 +234,7 @@ void MainFWC::resized()
     const int d = juce::jmin (w - a - b - c, 27);
     fontsTab.setBounds (x0, y0, a, t);
     favouritesTab.setBounds (x0 + a, y0, b, t);
+    recentTab.setBounds (x0 + a + b, y0, juce::jmin (w - a - b, TabBtn::tabWidth), t);
     optionsButton.setBounds (x0 + w - c, y0, c, t);
     searchButton.setBounds (x0 + w - c - d, y0, d, t);
 
@@ -226,7 +243,9 @@ void MainFWC::resized()
     const int s = juce::jmin (L, roomForSearch ? 29 : 9);
     tabStrip.setBounds (x0, y0 + t, w, s);
 
-    auto& view = activeTab == 0 ? static_cast<juce::Component&> (listBox) : favouritesTree;
+    auto& view = activeTab == 0 ? static_cast<juce::Component&> (listBox)
+               : activeTab == 1 ? static_cast<juce::Component&> (favouritesTree)
+                                : recentBox;
     view.setBounds (x0, y0 + t + s, w, L - s - 33);
 
     bottomLine.setBounds (x0, H - 33, w, 1);
@@ -285,6 +304,8 @@ void MainFWC::sliderUpdateAll()
 
     listBox.setRowHeight (rowHeightFor (value));
     listBox.updateContent();
+    recentBox.setRowHeight (rowHeightFor (value));
+    recentBox.updateContent();
 
     favouritesTree.repaint();
     if (auto* root = favouritesTree.getRootItem())
@@ -325,6 +346,7 @@ void MainFWC::textEditorTextChanged (juce::TextEditor& editor)
     }
 
     listBox.repaint();
+    recentBox.repaint();
 }
 
 //==============================================================================
@@ -349,9 +371,38 @@ void MainFWC::returnKeyPressed (int lastRowSelected)
 
 void MainFWC::applyRow (int row)
 {
-    currentFont = fontOfRow (row);
-    applyRequested = true;
+    choose (fontOfRow (row), true);
+}
+
+void MainFWC::choose (const juce::Font& font, bool apply)
+{
+    currentFont = font;
+    applyRequested = apply;
     sendChangeMessage();
+}
+
+void MainFWC::noteApplied (const juce::String& family)
+{
+    recentFonts.add (family);
+    if (auto* prefs = theme().prefs.get())
+        recentFonts.writeTo (*prefs);
+
+    recentChanged();
+
+    // The family applied is the first row now; selected when it was applied here.
+    if (activeTab == 2 && recentRows.nameOfRow (0) == family)
+    {
+        const juce::ScopedValueSetter<bool> quiet (recentRows.quiet, true);
+        recentBox.selectRow (0);
+    }
+}
+
+void MainFWC::recentChanged()
+{
+    const juce::ScopedValueSetter<bool> quiet (recentRows.quiet, true);
+    recentBox.deselectAllRows();
+    recentBox.updateContent();
+    recentBox.repaint();
 }
 
 void MainFWC::listBoxItemClicked (int, const juce::MouseEvent& event)
@@ -360,7 +411,13 @@ void MainFWC::listBoxItemClicked (int, const juce::MouseEvent& event)
         listBox.grabKeyboardFocus();
 
     if (event.mods.isRightButtonDown())
-        showAddToMenu();
+    {
+        juce::StringArray names;
+        const auto selected = listBox.getSelectedRows();
+        for (int i = 0; i < selected.size(); ++i)
+            names.add (nameOfRow (selected[i]));
+        showAddToMenu (names);
+    }
 }
 
 bool MainFWC::keyPressed (const juce::KeyPress& key, juce::Component*)
@@ -407,6 +464,10 @@ void MainFWC::changeListenerCallback (juce::ChangeBroadcaster* source)
     else if (source == &favouritesTab)
     {
         showFavouritesTab();
+    }
+    else if (source == &recentTab)
+    {
+        showRecentTab();
     }
     else if (source == &favouritesTree)
     {
@@ -489,48 +550,52 @@ void MainFWC::optionChosen (int choice)
 //==============================================================================
 void MainFWC::showFontsTab()
 {
-    fontsTab.active = true;
-    favouritesTab.active = false;
-    fontsTab.repaint();
-    favouritesTab.repaint();
-    activeTab = 0;
-
-    favouritesTree.setVisible (false);
-    listBox.setVisible (true);
-    searchButton.enabled = true;
-    searchButton.repaint();
-
-    if (listBox.isShowing())
-        listBox.grabKeyboardFocus();
-
-    tabStrip.gapX = 1;
-    tabStrip.repaint();
-    resized();
+    showTab (0);
 }
 
 void MainFWC::showFavouritesTab()
 {
-    fontsTab.active = false;
-    favouritesTab.active = true;
-    fontsTab.repaint();
-    favouritesTab.repaint();
-    activeTab = 1;
+    showTab (1);
+}
 
-    listBox.setVisible (false);
-    searchBox.setVisible (false);
-    searchButton.enabled = false;
+void MainFWC::showRecentTab()
+{
+    showTab (2);
+}
+
+void MainFWC::showTab (int tab)
+{
+    TabBtn* tabs[] = { &fontsTab, &favouritesTab, &recentTab };
+    for (int i = 0; i < 3; ++i)
+    {
+        tabs[i]->active = i == tab;
+        tabs[i]->repaint();
+    }
+    activeTab = tab;
+
+    listBox.setVisible (tab == 0);
+    favouritesTree.setVisible (tab == 1);
+    recentBox.setVisible (tab == 2);
+    if (tab != 0)
+        searchBox.setVisible (false);
+
+    // The search box belongs to the font list alone.
+    searchButton.enabled = tab == 0;
     searchButton.repaint();
-    favouritesTree.setVisible (true);
 
-    tabStrip.gapX = favouritesTabGap;
+    if (tab == 0 && listBox.isShowing())
+        listBox.grabKeyboardFocus();
+
+    tabStrip.gapX = tab == 0 ? 1 : tab == 1 ? favouritesTabGap : recentTabGap;
     tabStrip.repaint();
     resized();
 
-    if (favouritesTree.isShowing())
-        favouritesTree.grabKeyboardFocus();
+    juce::Component* views[] = { &listBox, &favouritesTree, &recentBox };
+    if (tab != 0 && views[tab]->isShowing())
+        views[tab]->grabKeyboardFocus();
 }
 
-void MainFWC::showAddToMenu()
+void MainFWC::showAddToMenu (const juce::StringArray& names)
 {
     auto* root = favouritesTree.getRootItem();
 
@@ -569,10 +634,7 @@ void MainFWC::showAddToMenu()
 
     auto* target = chosen->second.getComponent();
 
-    favouritesTree.pendingNames.clear();
-    const auto selected = listBox.getSelectedRows();
-    for (int i = 0; i < selected.size(); ++i)
-        favouritesTree.pendingNames.add (nameOfRow (selected[i]));
+    favouritesTree.pendingNames = names;
 
     favouritesTree.CopyOrMove (target, 1);
 }

@@ -4,6 +4,8 @@
 
 #include "favourites/mytree.h"
 #include "fontlist/boxitem.h"
+#include "fontlist/recentfonts.h"
+#include "fontlist/recentrows.h"
 #include "fontlist/searundo.h"
 #include "mainform/myundotext.h"
 #include "ui/aebutton.h"
@@ -74,6 +76,17 @@ public:
     // A default font named after the family of a row; for a row that does
     // not exist, a default font, which names no family.
     juce::Font fontOfRow (int row) const;
+    // Makes the font the current one and sends a change message, asking for
+    // it to be applied when `apply` is set.
+    void choose (const juce::Font& font, bool apply);
+    // Puts a family just applied at the front of the recent families, in the
+    // list, the document and the "Recent" tab's rows.
+    void noteApplied (const juce::String& family);
+    // Shows the recent families as they are now, with no row selected.
+    void recentChanged();
+    // The "Add to :" menu for these families.
+    void showAddToMenu (const juce::StringArray& names);
+
     // The row height for a sample size: the integer part of size / 0.7, at least 1.
     static int rowHeightFor (int size);
 
@@ -90,6 +103,10 @@ public:
     bool applyRequested = false;
     TabBtn fontsTab;
     TabBtn favouritesTab;
+    TabBtn recentTab;
+    RecentFonts recentFonts;
+    List recentBox;
+    RecentRows recentRows { *this };
     OptBtn optionsButton;
     SeaBtn searchButton;
     TabBot tabStrip;
@@ -111,9 +128,10 @@ private:
     void applyRow (int row);
     void showFontsTab();
     void showFavouritesTab();
+    void showRecentTab();
+    void showTab (int tab);
     void toggleSearchBox();
     void optionChosen (int choice);
-    void showAddToMenu();
     void jumpToFamilyStartingWith (const juce::String& start);
     void treeMessage();
 

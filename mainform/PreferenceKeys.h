@@ -22,5 +22,11 @@ namespace PreferenceKeys
     constexpr const char* detailHidden = "vdB";       // flag: the detail panel is hidden
     constexpr const char* layerText = "aTX";          // flag: the sample field shows layer text
 
+    // The families applied last, newest first: a child element kept after the
+    // favourites tree (always the first child), one child per family.
+    constexpr const char* recentFonts = "Recent";
+    constexpr const char* recentFont = "Family";      // one family of the list
+    constexpr const char* recentFontName = "name";    // its name, as an attribute
+
     constexpr const char* versionText = "2.0";
 }

@@ -124,6 +124,8 @@ void TMainForm::saveXML()
 
     if (auto* root = fontList.favouritesTree.getRootItem())
         MyTree::storeTree (prefs, *root);
+
+    fontList.recentFonts.writeTo (prefs);
 }
 
 juce::XmlElement* TMainForm::writeXML (juce::TreeViewItem* item)
@@ -145,6 +147,9 @@ void TMainForm::loadJXML()
     if (root == nullptr)
         root = std::make_unique<CuItem> (true, "RootFolder");
     fontList.favouritesTree.setRoot (std::move (root));
+
+    fontList.recentFonts.readFrom (prefs);
+    fontList.recentChanged();
 
     detailView.previewEditor.slots.readFrom (prefs);
     fontList.sampleEditor.slots.readFrom (prefs);
@@ -279,7 +284,8 @@ void TMainForm::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (fontList.applyRequested)
     {
         fontList.applyRequested = false;
-        ApplyScript::apply (suites, fontList.currentFont);
+        if (ApplyScript::apply (suites, fontList.currentFont))
+            fontList.noteApplied (fontList.currentFont.getTypefaceName());
     }
 }
 

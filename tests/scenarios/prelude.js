@@ -34,3 +34,26 @@ function menuKeys(keys, firstDelay) {
     host.waitInput();
     settle();
 }
+
+// The families of the first `count` rows of the "Recent" tab of a panel with
+// the font list 267 wide, read by applying each row in turn (Return on it) and
+// reading the font of the layer "Title": applying row k moves it to the front
+// and leaves the rows after it in place, so row k + 1 is read as it was. The
+// rows end up in reverse order. null for a row that applied nothing.
+function recentOrder(count) {
+    host.click('Glyphary', 151, 16);
+    host.pump(400);
+    var names = [];
+    for (var row = 0; row < count; ++row) {
+        var runs = host.scriptRuns().length;
+        host.click('Glyphary', 150, 34 + 28 * row + 14);
+        host.pump(200);
+        host.key('Return');
+        host.pump(600);
+        var now = host.scriptRuns();
+        names.push(now.length === runs ? null : app.project.item(1).layer('Title')
+            .property('ADBE Text Properties').property('ADBE Text Document').value.font);
+    }
+    recentOrder.last = names;
+    return names;
+}

@@ -194,9 +194,10 @@ TEST_F (MainFWCTest, StacksItsChildrenWithTheSearchBoxOverTheStrip)
     const juce::Component* expected[] = { &panel.listBox, &panel.sampleEditor, &panel.sampleSizeButton,
                                           &panel.favouritesTree, &panel.fontsTab, &panel.favouritesTab,
                                           &panel.optionsButton, &panel.tabStrip, &panel.bottomLine,
-                                          &panel.searchBox, &panel.searchButton, &panel.applyButton };
-    ASSERT_EQ (panel.getNumChildComponents(), 12);
-    for (int i = 0; i < 12; ++i)
+                                          &panel.searchBox, &panel.searchButton, &panel.applyButton,
+                                          &panel.recentTab, &panel.recentBox };
+    ASSERT_EQ (panel.getNumChildComponents(), 14);
+    for (int i = 0; i < 14; ++i)
         EXPECT_EQ (panel.getChildComponent (i), expected[i]) << i;
 
     EXPECT_EQ (panel.searchBox.getName(), "gyfilterText");
@@ -205,6 +206,7 @@ TEST_F (MainFWCTest, StacksItsChildrenWithTheSearchBoxOverTheStrip)
     EXPECT_EQ (panel.sampleEditor.getTextToShowWhenEmpty(), "Type sample text..");
     EXPECT_EQ (panel.fontsTab.text, "Fonts");
     EXPECT_EQ (panel.favouritesTab.text, "Favorites");
+    EXPECT_EQ (panel.recentTab.text, "Recent");
     EXPECT_EQ (panel.applyButton.text, "Apply");
     EXPECT_EQ (panel.sampleSizeButton.unit, " px");
     EXPECT_EQ (panel.sampleSizeButton.minValue, 10);
