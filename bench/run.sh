@@ -2,7 +2,9 @@
 # Generates the benchmark's font corpora (1,000 and 10,000 families) into a
 # temporary folder and runs the font list benchmark on each, three times (JUCE
 # scans the fonts once per process, so every run is a fresh process).
-# GLYPHARY_BENCH_SIZES and GLYPHARY_BENCH_RUNS change the counts.
+# GLYPHARY_BENCH_SIZES and GLYPHARY_BENCH_RUNS change the counts. Then the
+# same on a real library: Debian's font packages, fetched and unpacked by
+# fetch_real_fonts.sh (GLYPHARY_BENCH_REAL=0 leaves it out).
 #
 #   bench/run.sh [build-dir]        (default: build-bench next to this folder)
 #
@@ -31,3 +33,14 @@ for count in ${GLYPHARY_BENCH_SIZES:-1000 10000}; do
     echo
   done
 done
+
+if [ "${GLYPHARY_BENCH_REAL:-1}" != 0 ]; then
+  echo "== real library (Debian font packages) =="
+  fonts=$("$here/fetch_real_fonts.sh" "$corpus/real")
+  echo "$(find "$fonts" -type f | wc -l) files"
+  for run in $(seq "${GLYPHARY_BENCH_RUNS:-3}"); do
+    echo "-- run $run"
+    JUCE_FONT_PATH="$fonts" "$bench"
+    echo
+  done
+fi
