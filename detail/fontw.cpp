@@ -43,6 +43,7 @@ FontW::FontW()
     previewEditor.setMultiLine (true, true);
     previewEditor.setReturnKeyStartsNewLine (true);
     previewEditor.setName ("gytextBox");
+    previewEditor.onApplyStyle = [this] { applyShownStyle(); };
 
     getLookAndFeel().setColour (juce::PopupMenu::highlightedBackgroundColourId, colours->rgb ("combosel"));
 
@@ -152,6 +153,29 @@ void FontW::updateStylesList (juce::Font font)
 
     if (! names.isEmpty())
         stylesBox.setSelectedId (1);
+}
+
+juce::String FontW::shownStyle() const
+{
+    return previewFont.getTypefaceStyle();
+}
+
+void FontW::applyShownStyle()
+{
+    if (onApplyStyle != nullptr && previewFont.getTypefaceName().isNotEmpty())
+        onApplyStyle (previewFont.getTypefaceName(), shownStyle());
+}
+
+bool FontW::keyPressed (const juce::KeyPress& key)
+{
+    // Reaches here from any of the panel's controls that leaves the key
+    // unused; the preview editor leaves Return with modifiers alone.
+    if (key == juce::KeyPress (juce::KeyPress::returnKey, juce::ModifierKeys::commandModifier, 0))
+    {
+        applyShownStyle();
+        return true;
+    }
+    return false;
 }
 
 void FontW::loadControlValues (const juce::XmlElement& prefs)

@@ -16,7 +16,8 @@ class juColors;
 // family's styles, bold and italic, and a close button. The main form pushes
 // the font with updateFont; the panel's own change message asks the main
 // form to hide it. The four control values are kept in the preferences
-// document as "fTh", "fsK", "fsH" and "fsW".
+// document as "fTh", "fsK", "fsH" and "fsW". The face shown can be applied
+// as it is (see applyShownStyle).
 class FontW : public juce::Component,
               public juce::ChangeBroadcaster,
               public juce::ChangeListener,
@@ -42,6 +43,15 @@ public:
     // "fTh", "fsK", "fsH", "fsW", defaulting to 20, 0, 100 and 100.
     void loadControlValues (const juce::XmlElement& prefs);
 
+    // The face the preview shows: the style picked in the list, or the one
+    // the bold and italic toggles select ("Bold Italic", "Italic", ...).
+    juce::String shownStyle() const;
+    // Hands the shown face (family and style) to onApplyStyle: the preview's
+    // "Apply this style" and Ctrl+Return while the panel has the focus.
+    void applyShownStyle();
+    std::function<void (const juce::String& family, const juce::String& style)> onApplyStyle;
+
+    bool keyPressed (const juce::KeyPress&) override;
     void resized() override;
     void paint (juce::Graphics&) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;

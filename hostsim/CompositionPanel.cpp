@@ -1,5 +1,6 @@
 #include "hostsim/CompositionPanel.h"
 #include "hostsim/AppState.h"
+#include "hostsim/PostScriptFaces.h"
 #include "hostsim/ProjectDocument.h"
 
 namespace
@@ -91,7 +92,7 @@ juce::Rectangle<float> CompositionPanel::frameOf (const ProjectItem& item) const
 
 juce::Font CompositionPanel::fontOf (const ProjectLayer& layer, float scale) const
 {
-    return juce::Font (layer.sourceText.font, juce::jmax (1.0f, (float) layer.sourceText.fontSize * scale), juce::Font::plain);
+    return PostScriptFaces::fontFor (layer.sourceText.font, juce::jmax (1.0f, (float) layer.sourceText.fontSize * scale));
 }
 
 juce::Rectangle<float> CompositionPanel::layerBounds (const ProjectLayer& layer, const ProjectItem& comp) const
@@ -226,7 +227,7 @@ void CompositionPanel::paintLayerRows (juce::Graphics& g, const ProjectItem& ite
 
         if (layer.kind == "text")
         {
-            g.setFont (juce::Font (layer.sourceText.font, 16.0f, juce::Font::plain));
+            g.setFont (PostScriptFaces::fontFor (layer.sourceText.font, 16.0f));
             g.drawText (layer.sourceText.font.isEmpty() ? juce::String ("(no font)") : layer.sourceText.font, line,
                         juce::Justification::centredLeft, true);
         }

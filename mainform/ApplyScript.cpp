@@ -1,5 +1,6 @@
 #include "mainform/ApplyScript.h"
 #include "fontlist/fontcatalogue.h"
+#include "fontlist/postscriptname.h"
 
 namespace
 {
@@ -35,6 +36,24 @@ juce::String escapeForStringLiteral (const juce::String& text)
     }
     return out;
 }
+
+bool run (AEGP_SuiteHandler& suites, const juce::String& fontName)
+{
+    if (fontName.isEmpty())
+        return false;
+
+    try
+    {
+        auto& utility = suites.UtilitySuite11();
+        const auto script = ApplyScript::build (fontName);
+        utility.ExecuteScript (0, script.toRawUTF8(), 1, nullptr, nullptr);
+        return true;
+    }
+    catch (const MissingSuiteError&)
+    {
+        return false;
+    }
+}
 }
 
 #if JUCE_MAC
@@ -67,21 +86,12 @@ bool apply (AEGP_SuiteHandler& suites, const juce::Font& font)
     if (! namesInstalledFamily (font))
         return false;
 
-    const auto name = hostFontName (font);
-    if (name.isEmpty())
-        return false;
+    return run (suites, hostFontName (font));
+}
 
-    try
-    {
-        auto& utility = suites.UtilitySuite11();
-        const auto script = build (name);
-        utility.ExecuteScript (0, script.toRawUTF8(), 1, nullptr, nullptr);
-        return true;
-    }
-    catch (const MissingSuiteError&)
-    {
-        return false;
-    }
+bool applyFace (AEGP_SuiteHandler& suites, const juce::String& family, const juce::String& style)
+{
+    return run (suites, PostScriptName::of (family, style));
 }
 
 bool refreshHostFontList (AEGP_SuiteHandler& suites)

@@ -27,6 +27,13 @@ bool namesInstalledFamily (const juce::Font& font);
 // name for the host is empty, or when the utility suite is missing.
 bool apply (AEGP_SuiteHandler& suites, const juce::Font& font);
 
+// Runs the program for one face: the family's installed face with this
+// style, named by its PostScript name (what the host's text documents hold
+// for a styled face). Returns false and sends nothing when the face is not
+// installed, its PostScript name is empty or unusable, or the utility suite
+// is missing.
+bool applyFace (AEGP_SuiteHandler& suites, const juce::String& family, const juce::String& style);
+
 // Asks the host to rebuild its font list; false when the utility suite is missing.
 bool refreshHostFontList (AEGP_SuiteHandler& suites);
 }

@@ -56,6 +56,11 @@ TMainForm::TMainForm (const SPBasicSuite* basic, void*, int greyLevel, int major
     fontList.makeModel();
     detailView.updateFont (fontList.currentFont);
     detailView.addChangeListener (this);
+    detailView.onApplyStyle = [this] (const juce::String& family, const juce::String& style)
+    {
+        if (ApplyScript::applyFace (suites, family, style))
+            fontList.noteApplied (family);
+    };
     fontList.sampleEditor.fetchLayerText = [this]
     {
         return LayerTextScript::fetch (suites, MyUndoEditor::layerTextLimit);

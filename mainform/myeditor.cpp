@@ -35,11 +35,22 @@ void MyEditor::addPopupMenuItems (juce::PopupMenu& menu, const juce::MouseEvent*
 
     menu.addSubMenu ("Load text", loadMenu);
     menu.addSubMenu ("Save text", slots.saveMenu());
+
+    if (onApplyStyle != nullptr)
+    {
+        menu.addSeparator();
+        menu.addItem (applyStyleId, "Apply this style");
+    }
 }
 
 void MyEditor::performPopupMenuAction (int menuItemId)
 {
-    if (menuItemId == TextSlots::loadDefaultId)
+    if (menuItemId == applyStyleId)
+    {
+        if (onApplyStyle != nullptr)
+            onApplyStyle();
+    }
+    else if (menuItemId == TextSlots::loadDefaultId)
         load (0);
     else if (const int loadedSlot = TextSlots::slotLoadedBy (menuItemId))
         load (loadedSlot);

@@ -9,7 +9,8 @@ class juColors;
 // The detail panel's multi-line preview editor. Its context menu loads the
 // built-in default text or one of five user texts and saves the current text
 // into a user slot; its text is kept in the preferences document as
-// "lastText" and its slots as "fstr1" to "fstr5".
+// "lastText" and its slots as "fstr1" to "fstr5". "Apply this style" applies
+// the face the preview shows.
 class MyEditor : public juce::TextEditor,
                  public juce::TextEditor::Listener
 {
@@ -34,6 +35,10 @@ public:
 
     // The built-in text, slot 0 (536 characters).
     static const char* const defaultText;
+
+    // Called by the menu's "Apply this style"; the item is left out while unset.
+    std::function<void()> onApplyStyle;
+    static constexpr int applyStyleId = 1990;
 
     juColors* colours;
     TextSlots slots { PreferenceKeys::detailSlotPrefix, true };

@@ -4,6 +4,7 @@
 #include "detail/fontw.h"
 #include "support/ColourFixture.h"
 #include "support/FixtureFonts.h"
+#include "support/MenuEntries.h"
 #include "support/MouseTools.h"
 #include "support/PixelTools.h"
 #include "support/PrefsSnapshot.h"
@@ -463,4 +464,38 @@ TEST_F (FontWTest, ShowsTheDefaultText)
     EXPECT_GT (text.getHeight(), 100);   // several lines of the default text
     EXPECT_GT (text.getWidth(), 200);
 }
+}
+
+// The shown face, as the list or the toggles pick it, goes to onApplyStyle
+// from the preview's menu and from Ctrl+Return; plain Return stays a line break.
+TEST_F (FontWTest, AppliesTheFaceShownFromTheMenuAndCtrlReturn)
+{
+    std::vector<juce::String> applied;
+    panel.onApplyStyle = [&] (const juce::String& family, const juce::String& style) { applied.push_back (family + "|" + style); };
+    push ("Zed Slim");
+
+    juce::PopupMenu menu;
+    panel.previewEditor.addPopupMenuItems (menu, nullptr);
+    EXPECT_EQ (labelOf (menu, MyEditor::applyStyleId), "Apply this style");
+
+    selectStyle (panel, "Italic");
+    panel.previewEditor.performPopupMenuAction (MyEditor::applyStyleId);
+
+    press (panel.boldButton);   // Italic from the list, bold from the toggle
+    deliverMessages();
+    const juce::KeyPress ctrlReturn (juce::KeyPress::returnKey, juce::ModifierKeys::commandModifier, 0);
+    EXPECT_FALSE (panel.previewEditor.keyPressed (ctrlReturn));   // left to the panel
+    EXPECT_TRUE (panel.keyPressed (ctrlReturn));
+
+    const auto textBefore = panel.previewEditor.getText();
+    EXPECT_FALSE (panel.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
+    EXPECT_TRUE (panel.previewEditor.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
+    EXPECT_NE (panel.previewEditor.getText(), textBefore);
+
+    EXPECT_EQ (applied, (std::vector<juce::String> { "Zed Slim|Italic", "Zed Slim|Bold Italic" }));
+
+    MyEditor bare;   // an editor no panel applies from has no such item
+    juce::PopupMenu bareMenu;
+    bare.addPopupMenuItems (bareMenu, nullptr);
+    EXPECT_TRUE (labelOf (bareMenu, MyEditor::applyStyleId).startsWith ("<no item"));
 }

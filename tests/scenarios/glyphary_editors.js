@@ -38,7 +38,7 @@ test('a typed sample text redraws every row', function () {
 test('a preview text saved into slot 2 comes back from slot 2', function () {
     var original = previewSignature();
     host.click('Glyphary', PREVIEW[0], PREVIEW[1], { button: 'right', async: true });
-    menuKeys(['Up', 'Right', 'Down', 'Return']);           // Save text > slot 2
+    menuKeys(['Up', 'Up', 'Right', 'Down', 'Return']);     // (past Apply this style) Save text > slot 2
 
     host.click('Glyphary', PREVIEW[0], PREVIEW[1]);
     host.key('a', { ctrl: true });
@@ -47,7 +47,7 @@ test('a preview text saved into slot 2 comes back from slot 2', function () {
     assert(previewSignature() !== original, 'the text changed');
 
     host.click('Glyphary', PREVIEW[0], PREVIEW[1], { button: 'right', async: true });
-    menuKeys(['Up', 'Up', 'Right', 'Down', 'Return']);     // Load text > (default, slot 1 empty) slot 2
+    menuKeys(['Up', 'Up', 'Up', 'Right', 'Down', 'Return']); // (past Apply this style) Load text > (default, slot 1 empty) slot 2
     assert(previewSignature() === original, 'slot 2 brought the text back');
 });
 

@@ -65,7 +65,7 @@ test('texts and their slots', function () {
     replaceText(SAMPLE_FIELD[0], SAMPLE_FIELD[1], 'Final sample');
 
     replaceText(PREVIEW[0], PREVIEW[1], 'Preview for slot two');
-    rightClickMenu(PREVIEW[0], PREVIEW[1], ['Up', 'Right', 'Down', 'Return']);            // Save text > slot 2
+    rightClickMenu(PREVIEW[0], PREVIEW[1], ['Up', 'Up', 'Right', 'Down', 'Return']);      // (past Apply this style) Save text > slot 2
     replaceText(PREVIEW[0], PREVIEW[1], 'The final preview');
 });
 

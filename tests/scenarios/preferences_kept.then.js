@@ -76,7 +76,7 @@ test('the slots load the texts saved into them', function () {
     host.drag('Glyphary', REVEAL[0], REVEAL[1], REVEAL[2], REVEAL[3]);
     host.pump(400);
     host.click('Glyphary', PREVIEW[0], PREVIEW[1], { button: 'right', async: true });
-    menuKeys(['Up', 'Up', 'Right', 'Down', 'Return']);                   // Load text > (default, slot 1 empty) slot 2
+    menuKeys(['Up', 'Up', 'Up', 'Right', 'Down', 'Return']);             // (past Apply this style) Load text > (default, slot 1 empty) slot 2
     assert(waitForAttribute('lastText', 'Preview for slot two'),
            'preview text now ' + attribute(host.readText(prefsFile), 'lastText'));
 });

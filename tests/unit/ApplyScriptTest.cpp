@@ -173,3 +173,41 @@ TEST (ApplyScript, SendsNothingForAFontThatNamesNoInstalledFamily)
         EXPECT_EQ (host.scripts.size(), c.sent ? 1u : 0u) << c.what;
     }
 }
+
+#if JUCE_LINUX
+// A face goes to the host by its PostScript name, escaped like a family name;
+// a face that is not installed sends nothing.
+TEST (ApplyScript, AppliesAFaceByItsPostScriptName)
+{
+    FixtureFonts::ensureInstalled();
+
+    struct Case { const char* family; const char* style; const char* sent; };
+    const Case cases[] = {
+        { "Zed Slim", "Bold Italic", "ZedSlim-BoldItalic" },
+        { "\"); app.quit(); (\"", "Regular", "Hostileappquit-Regular" },
+        { "Zed Duo", "Italic", nullptr },
+        { "Removed Family", "Regular", nullptr },
+    };
+
+    for (const auto& c : cases)
+    {
+        FakeHost host;
+        AEGP_SuiteHandler suites (&host.basic);
+        EXPECT_EQ (ApplyScript::applyFace (suites, c.family, c.style), c.sent != nullptr) << c.family;
+        ASSERT_EQ (host.scripts.size(), c.sent != nullptr ? 1u : 0u) << c.family;
+        if (c.sent == nullptr)
+            continue;
+
+        Engine engine;
+        ASSERT_EQ (engine.run (host.scripts[0]), "");
+        EXPECT_EQ (engine.text ("first.doc.font"), c.sent);
+        EXPECT_EQ (engine.text ("String(app.quitCalled)"), "false");
+    }
+
+    FakeHost host;
+    host.withheld.insert (kAEGPUtilitySuite);
+    AEGP_SuiteHandler suites (&host.basic);
+    EXPECT_FALSE (ApplyScript::applyFace (suites, "Zed Slim", "Bold Italic"));
+    EXPECT_TRUE (host.scripts.empty());
+}
+#endif
