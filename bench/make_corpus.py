@@ -9,13 +9,12 @@ python3 (python3-fonttools):
 
     /usr/bin/python3 bench/make_corpus.py FOLDER COUNT [source.ttf]
 """
-import io
 import os
 import random
 import sys
 
-from fontTools import subset
-from fontTools.ttLib import TTFont
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "fixtures"))
+from fontsubset import cut, load, set_names, to_bytes  # noqa: E402
 
 SOURCE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 SYLLABLES = ("ka ra mo li ne su ta vi do be ga ho ri sa lu fe no pa xi ze "
@@ -24,19 +23,7 @@ WORDS = ("Sans", "Serif", "Display", "Text", "Mono", "Grotesk", "Slab", "Script"
 
 
 def small_base(source):
-    options = subset.Options()
-    options.hinting = False
-    options.layout_features = []
-    options.name_IDs = [1, 2, 4, 6]
-    options.notdef_outline = True
-    options.drop_tables += ["FFTM", "kern"]
-    font = TTFont(source)
-    subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=range(0x20, 0x7F))
-    subsetter.subset(font)
-    data = io.BytesIO()
-    font.save(data)
-    return data.getvalue()
+    return to_bytes(cut(source))
 
 
 def family_names(count):
@@ -53,14 +40,11 @@ def family_names(count):
 
 
 def write_face(base, folder, family, style):
-    font = TTFont(io.BytesIO(base))
-    names = font["name"]
-    names.names = [n for n in names.names if n.nameID not in (16, 17, 21, 22)]
+    font = load(base)
     postscript = (family + "-" + style).replace(" ", "")
-    for name_id, text in ((1, family), (2, style), (3, postscript), (4, family + " " + style), (6, postscript)):
-        names.setName(text, name_id, 3, 1, 0x409)
+    set_names(font, family, style, postscript, mac=False)
     with open(os.path.join(folder, postscript + ".ttf"), "wb") as f:
-        font.save(f)
+        f.write(to_bytes(font))
 
 
 def main():

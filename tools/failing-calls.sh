@@ -19,22 +19,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 scenario=$here/tests/scenarios/host_failures/exercise.js
 export JUCE_FONT_PATH=${JUCE_FONT_PATH:-$here/tests/fixtures/fonts}
 
-workdir=$(mktemp -d)
-trap 'rm -rf "$workdir"' EXIT
-
-mapfile -t failures < <("$hostsim" --list-calls 2>/dev/null | grep -E '^(suite|call) ')
-if [ ${#failures[@]} -lt 2 ]; then
-    echo "failing-calls: hostsim --list-calls listed nothing" >&2
-    exit 1
-fi
-
-# start_xvfb DIR: a private display for what follows.
-start_xvfb() {
-    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$1/display" 2>/dev/null &
-    xvfb=$!
-    for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.05; done
-    export DISPLAY=":$(head -n1 "$1/display")"
-}
+script_args=("$@")
 
 # run FAILURE DIR: one host run with that failure; 0 when it passed.
 run() {
@@ -63,18 +48,36 @@ run() {
     echo "ok - $failure ($(grep -Ec '^ok - ' "$dir/log") checks)"
 }
 
-# lane L: runs L, L + LANES, ... on a display of its own.
+# lane L: runs L, L + LANES, ... of the failures listed in $workdir/failures,
+# on the display it was started with.
 lane() {
-    local l=$1 dir=$workdir/lane$1 i failed=0 xvfb
+    local l=$1 dir=$workdir/lane$1 i failed=0
     mkdir -p "$dir"
-    start_xvfb "$dir"
+    mapfile -t failures <"$workdir/failures"
     for ((i = l - 1; i < ${#failures[@]}; i += lanes)); do
         run "${failures[$i]}" "$dir" >"$dir/out$i" || failed=$((failed + 1))
     done
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
     echo "$failed" >"$dir/result"
 }
+
+# The run without failures and each lane are this script again, on a private
+# display, told what to do and their folder.
+case ${FAILING_CALLS_PART:-} in
+    base) run none "$FAILING_CALLS_DIR/base"; exit ;;
+    lane*) workdir=$FAILING_CALLS_DIR; lane "${FAILING_CALLS_PART#lane}"; exit 0 ;;
+esac
+part() {   # part NAME: this script's part NAME on a display of its own
+    FAILING_CALLS_PART=$1 FAILING_CALLS_DIR=$workdir bash "$here/tools/with-display.sh" --private bash "$0" "${script_args[@]}"
+}
+
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+
+mapfile -t failures < <("$hostsim" --list-calls 2>/dev/null | grep -E '^(suite|call) ')
+if [ ${#failures[@]} -lt 2 ]; then
+    echo "failing-calls: hostsim --list-calls listed nothing" >&2
+    exit 1
+fi
 
 # A run without failures first: it must pass as well, and it tells how often
 # each call is made; the second to the MAX_NTH-th call of each then fail on
@@ -82,15 +85,14 @@ lane() {
 start=$(date +%s)
 max_nth=${MAX_NTH:-6}
 mkdir -p "$workdir/base"
-start_xvfb "$workdir/base"
-if ! run none "$workdir/base"; then exit 1; fi
-kill "$xvfb"; wait "$xvfb" 2>/dev/null
+if ! part base; then exit 1; fi
 counts=$(grep -m1 '^calls ' "$workdir/base/log" | sed 's/^calls //')
 while read -r name count; do
     for ((n = 2; n <= count && n <= max_nth; n++)); do failures+=("call $name@$n"); done
 done < <(python3 -c 'import json, sys; [print(k, v) for k, v in json.loads(sys.argv[1]).items()]' "$counts")
 
-for l in $(seq 1 "$lanes"); do lane "$l" & done
+printf '%s\n' "${failures[@]}" >"$workdir/failures"
+for l in $(seq 1 "$lanes"); do part "lane$l" & done
 wait
 for i in "${!failures[@]}"; do cat "$workdir"/lane*/out"$i" 2>/dev/null; done
 failed=$(cat "$workdir"/lane*/result 2>/dev/null | awk '{ s += $1 } END { print s + 0 }')

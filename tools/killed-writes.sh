@@ -26,9 +26,6 @@ calls=(write fsync remove unlink rename)
 preload=$(ldd "$hostsim" 2>/dev/null | awk '/libasan|libclang_rt.asan/ { print $3 }' | head -n1)
 preload="${preload:+$preload }$killpoint"
 
-workdir=$(mktemp -d)
-trap 'rm -rf "$workdir"' EXIT
-
 # valid FILE OLD MARKER: FILE is OLD byte for byte, or a complete document
 # whose sample text is the one the run started with or what the writer had
 # typed by then: a start of MARKER followed by the alphabet, over and over. No FILE is valid only when there was no OLD either.
@@ -55,14 +52,12 @@ if root.tag != "Glyphary" or not (text == start or (text and typed.startswith(te
 PY
 }
 
-# lane L: kills number L, L + LANES, ... with its own display and home.
+# lane L: kills number L, L + LANES, ... with a home of its own, on the
+# display it was started with.
 lane() {
     local l=$1 dir=$workdir/lane$1
     mkdir -p "$dir"
-    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$dir/display" 2>/dev/null &
-    local xvfb=$!
-    for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
-    export DISPLAY=":$(head -n1 "$dir/display")" HOME=$dir/home
+    export HOME=$dir/home
     local folder=$HOME/Documents/Glyphary
     local prefs=$folder/glyphary.dat
     mkdir -p "$folder"
@@ -115,14 +110,23 @@ lane() {
             fi
         fi
     done
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
     echo "$done_kills $at_step $new_docs $checks $failures $temps" >"$dir/result"
 }
 
+# A lane is this script again, on a private display, told its lane and folder.
+if [ -n "${KILLED_WRITES_LANE:-}" ]; then
+    workdir=$KILLED_WRITES_DIR
+    lane "$KILLED_WRITES_LANE"
+    exit 0
+fi
+
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
 start=$(date +%s)
 for l in $(seq 1 "$lanes"); do
-    lane "$l" 2>/dev/null &   # bash's own "Killed" notices go nowhere
+    # bash's own "Killed" notices go nowhere
+    KILLED_WRITES_LANE=$l KILLED_WRITES_DIR=$workdir \
+        bash "$here/tools/with-display.sh" --private bash "$0" "$@" 2>/dev/null &
 done
 wait
 read -r total at_step new_docs checks failures temps < <(cat "$workdir"/lane*/result 2>/dev/null |

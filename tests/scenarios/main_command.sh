@@ -14,25 +14,15 @@ fi
 hostsim=$1
 module=$2
 
+# Without a display, the whole run goes under an Xvfb of its own.
+if [ -z "${DISPLAY:-}" ]; then
+    exec bash "$(dirname "$0")/../../tools/with-display.sh" --private bash "$0" "$@"
+fi
+
 workdir=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
+trap 'rm -rf "$workdir"' EXIT
 export HOME="$workdir/home"
 mkdir -p "$HOME"
-
-if [ -z "${DISPLAY:-}" ]; then
-    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$workdir/display" 2>/dev/null &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$workdir/display" ] && break
-        sleep 0.05
-    done
-    export DISPLAY=":$(head -n1 "$workdir/display")"
-fi
 
 failed=0
 fail() { echo "FAIL - $*"; failed=1; }

@@ -40,13 +40,13 @@ module=$2
 scenario=$3
 fixtures=${HOSTSIM_FIXTURE_MODULES:-$(dirname "$hostsim")/../tests/fixtures/modules}
 
+# Without a display, the whole run goes under an Xvfb of its own.
+if [ -z "${DISPLAY:-}" ]; then
+    exec bash "$(dirname "$0")/../../tools/with-display.sh" --private bash "$0" "$@"
+fi
+
 workdir=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
+trap 'rm -rf "$workdir"' EXIT
 
 # The plug-in keeps its preferences under the user's documents folder: each
 # scenario gets a home of its own, so none reads or leaves the user's files.
@@ -65,16 +65,6 @@ header() {   # header FILE NAME
 for font in $(header "$scenario" fonts); do
     cp "$(dirname "$scenario")/$font" "$HOME/fonts/" || { echo "run-scenario: no font file $font" >&2; exit 1; }
 done
-
-if [ -z "${DISPLAY:-}" ]; then
-    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$workdir/display" 2>/dev/null &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$workdir/display" ] && break
-        sleep 0.05
-    done
-    export DISPLAY=":$(head -n1 "$workdir/display")"
-fi
 
 # Runs one scenario file in its own hostsim; returns 0 when it passed.
 run_one() {

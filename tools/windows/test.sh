@@ -11,6 +11,12 @@ set -uo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 
+# The whole run goes under a private Xvfb, which Wine's windows never share
+# with another test.
+if [ -z "${GLYPHARY_WINDOWS_DISPLAY:-}" ]; then
+  GLYPHARY_WINDOWS_DISPLAY=1 exec bash tools/with-display.sh --private bash tools/windows/test.sh "$@"
+fi
+
 out=$root/build-win
 mkdir -p "$out"
 echo "windows: building (log: build-win/build.log)"
@@ -38,21 +44,11 @@ unset WINELOADERNOEXEC
 # A Unix path as Wine's Z: drive sees it.
 winpath() { printf 'Z:%s' "$(realpath "$1" | tr / '\\')"; }
 
-xvfb_pid=""
 cleanup() {
   timeout 20 wineserver -k >/dev/null 2>&1
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
 }
 trap cleanup EXIT
-
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-export DISPLAY=":$(head -n1 "$work/display")"
 
 timeout 20 wineserver -k >/dev/null 2>&1
 if [ ! -f "$WINEPREFIX/.glyphary-ready" ]; then
