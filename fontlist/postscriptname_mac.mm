@@ -4,6 +4,16 @@
 
 #import <CoreText/CoreText.h>
 
+namespace
+{
+// A Core Foundation string (toll-free bridged to NSString) as text.
+juce::String textOf (CFStringRef text)
+{
+    const char* utf8 = [(NSString*) text UTF8String];
+    return utf8 != nullptr ? juce::String::fromUTF8 (utf8) : juce::String();
+}
+}
+
 namespace PostScriptName
 {
 juce::String of (const juce::String& family, const juce::String& style)
@@ -34,9 +44,9 @@ juce::String of (const juce::String& family, const juce::String& style)
             // Core Text falls back to another face for one it lacks: only
             // the face asked for counts.
             if (foundFamily != nullptr && foundStyle != nullptr && postScript != nullptr
-                && family.equalsIgnoreCase (juce::String::fromCFString (foundFamily))
-                && style.equalsIgnoreCase (juce::String::fromCFString (foundStyle)))
-                name = juce::String::fromCFString (postScript);
+                && family.equalsIgnoreCase (textOf (foundFamily))
+                && style.equalsIgnoreCase (textOf (foundStyle)))
+                name = textOf (postScript);
 
             for (CFStringRef text : { foundFamily, foundStyle, postScript })
                 if (text != nullptr)

@@ -2,7 +2,8 @@
 # A syntax-only check of the macOS Objective-C++ files (every *_mac.mm of the
 # plug-in), which cannot be built here: clang against GNUstep's AppKit and
 # Foundation headers and JUCE's headers (in their Linux configuration), with
-# calls of unknown methods as errors. Usage: check-syntax.sh SOURCE_DIR JUCE_MODULES_DIR
+# calls of unknown methods as errors; tests/macos/include declares the few
+# Core Text functions GNUstep lacks. Usage: check-syntax.sh SOURCE_DIR JUCE_MODULES_DIR
 set -uo pipefail
 src=$1
 juce=$2
@@ -19,7 +20,7 @@ ln -s "$objc_dir" "$work/include/objc"
 
 flags=(-x objective-c++ -std=gnu++17 -fsyntax-only -fobjc-runtime=gcc -fconstant-string-class=NSConstantString
        -fobjc-exceptions -DGNUSTEP -DGNUSTEP_BASE_LIBRARY=1 -DGNU_GUI_LIBRARY=1 -DGNU_RUNTIME=1
-       -I/usr/include/GNUstep -isystem "$work/include" -isystem /usr/include/freetype2
+       -I/usr/include/GNUstep -isystem "$work/include" -isystem "$src/tests/macos/include" -isystem /usr/include/freetype2
        -include "$src/tests/macos/AppKitAdditions.h"
        -DJUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1 -DJUCE_MODAL_LOOPS_PERMITTED=1 -DJUCE_DISPLAY_SPLASH_SCREEN=0
        -DJUCE_REPORT_APP_USAGE=0 -DJUCE_STANDALONE_APPLICATION=0
