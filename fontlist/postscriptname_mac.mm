@@ -2,6 +2,7 @@
 // PostScript name.
 #include "fontlist/postscriptname.h"
 
+#import <Foundation/Foundation.h>
 #import <CoreText/CoreText.h>
 
 namespace
