@@ -39,7 +39,19 @@ function chooseTheme(downs) {
     for (var i = 0; i < downs; ++i)
         keys.push('Down');
     keys.push('Return');
-    menuKeys(keys);
+    var depth = 1;
+    keys.forEach(function (key, i) {
+        host.key(key, { async: true, delay: i === 0 ? 700 : 250, menu: depth });
+        if (key === 'Right')
+            ++depth;
+    });
+    // A key lost on a loaded machine would leave the menu open and the run
+    // hung in it: two late Escapes close whatever is still open (with the
+    // menu gone they reach the panel, where they change nothing that counts).
+    host.key('Escape', { async: true, delay: 1500 });
+    host.key('Escape', { async: true, delay: 300 });
+    host.waitInput();
+    settle();
 }
 
 function oneCycle(n) {
