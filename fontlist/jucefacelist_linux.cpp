@@ -1,9 +1,7 @@
 #include "fontlist/jucefacelist.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include "fontlist/facecheck.h"
+#include "fontlist/jucefreetype_linux.h"
 
 #include <sys/stat.h>
 
@@ -11,44 +9,21 @@
 #include <set>
 #include <unordered_set>
 
-// JUCE keeps its face list in a class private to its FreeType back end. Its
-// definition is compiled in here once more, token for token, so that the one
-// list built by JUCE can be read; the list object itself (the singleton
-// holder) stays JUCE's, defined inside the JUCE library.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wconversion"
-#pragma push_macro ("JUCE_IMPLEMENT_SINGLETON")
-#undef JUCE_IMPLEMENT_SINGLETON
-#define JUCE_IMPLEMENT_SINGLETON(Classname)
-#include <juce_graphics/native/juce_freetype_Fonts.cpp>
-#pragma pop_macro ("JUCE_IMPLEMENT_SINGLETON")
-#pragma GCC diagnostic pop
-
-namespace
-{
 using juce::FTTypefaceList;
 using FaceArray = juce::OwnedArray<FTTypefaceList::KnownTypeface>;
 
-// Reaching private members through an explicit instantiation, the one place
-// where C++ does not check access.
-template <typename Tag, typename Tag::type Member>
-struct PrivateAccess
+// JUCE's face list and its font folders, reached through JucePrivate.
+struct FaceListFacesTag { using type = FaceArray FTTypefaceList::*; friend type get (FaceListFacesTag); };
+struct FaceListFoldersTag { using type = juce::StringArray (*)(); friend type get (FaceListFoldersTag); };
+
+template struct JucePrivate<FaceListFacesTag, &FTTypefaceList::faces>;
+template struct JucePrivate<FaceListFoldersTag, &FTTypefaceList::getDefaultFontDirectories>;
+
+namespace
 {
-    friend typename Tag::type get (Tag) { return Member; }
-};
-
-struct FacesTag { using type = FaceArray FTTypefaceList::*; friend type get (FacesTag); };
-struct FoldersTag { using type = juce::StringArray (*)(); friend type get (FoldersTag); };
-
-template struct PrivateAccess<FacesTag, &FTTypefaceList::faces>;
-template struct PrivateAccess<FoldersTag, &FTTypefaceList::getDefaultFontDirectories>;
-
 FaceArray& knownTypefaces()
 {
-    return FTTypefaceList::getInstance()->*get (FacesTag{});
+    return FTTypefaceList::getInstance()->*get (FaceListFacesTag{});
 }
 
 // The extensions taken from the font folders: JUCE's own, and collections,
@@ -254,7 +229,7 @@ juce::StringArray JuceFaceList::scannedFiles()
 
 juce::StringArray JuceFaceList::fontFolders()
 {
-    return get (FoldersTag{}) ();
+    return get (FaceListFoldersTag{}) ();
 }
 
 void JuceFaceList::checkFaces()
