@@ -29,8 +29,6 @@ CuItem::CuItem (bool folder, const juce::String& itemName)
 
 CuItem::~CuItem()
 {
-    // A deleted item must not stay behind in the tree's drag state, and a
-    // rename that can no longer end must not keep the tree in editing mode.
     if (auto* tree = getTree())
         tree->itemDeleted (*this, editState == 1);
 }
