@@ -21,10 +21,8 @@ if [ $private -eq 0 ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
 fi
 
 number=$(mktemp)
-# Xvfb writes the display's number to fd 5 once it accepts clients. An X
-# server resets when its last client leaves, refusing connections meanwhile:
-# with one short test program after another that would refuse some (-noreset).
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$number" >/dev/null 2>&1 &
+# Xvfb writes the display's number to fd 5 once it accepts clients.
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$number" >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill $xvfb_pid 2>/dev/null; wait $xvfb_pid 2>/dev/null; rm -f "$number"' EXIT
 for _ in $(seq 200); do
