@@ -29,15 +29,8 @@ CuItem::CuItem (bool folder, const juce::String& itemName)
 
 CuItem::~CuItem()
 {
-    // A deleted item must not stay behind in the tree's drag state, and a
-    // rename that can no longer end must not keep the tree in editing mode.
     if (auto* tree = getTree())
-    {
-        tree->moveList.removeAllInstancesOf (this);
-
-        if (editState == 1)
-            tree->editing = false;
-    }
+        tree->itemDeleted (*this, editState == 1);
 }
 
 //==============================================================================
@@ -58,61 +51,53 @@ int CuItem::getItemHeight() const
 
 std::unique_ptr<CuItem> CuItem::makeRoot()
 {
-    auto root = std::make_unique<CuItem> (true, "RootFolder");
+    auto root = std::make_unique<CuItem> (true, FavouritesModel::rootName);
     root->setLinesDrawnForSubItems (false);
     return root;
 }
 
 std::unique_ptr<juce::XmlElement> CuItem::toXml (juce::TreeViewItem& item)
 {
-    auto* cuItem = dynamic_cast<CuItem*> (&item);
-    const bool folder = cuItem != nullptr ? cuItem->isFolder : item.mightContainSubItems();
-
-    auto element = std::make_unique<juce::XmlElement> ("Node");
-    element->setAttribute ("type", folder ? 1 : 0);
-    element->setAttribute ("name", item.getUniqueName());
-
-    for (int i = 0; i < item.getNumSubItems(); ++i)
-        element->addChildElement (toXml (*item.getSubItem (i)).release());
-
-    return element;
+    return FavouritesModel::write (toNode (item));
 }
 
 std::unique_ptr<CuItem> CuItem::fromXml (const juce::XmlElement& element)
 {
-    const auto count = element.getNumAttributes();
-    const bool folder = count > 0 && element.getAttributeValue (0) == "1";
-    auto itemName = count > 1 ? element.getAttributeValue (1) : juce::String();
+    if (auto node = FavouritesModel::read (element))
+        return fromNode (*node);
 
-    // A font without a name names no family and is left out; a folder
-    // without one gets a name, so that no item is ever drawn nameless.
-    if (itemName.isEmpty())
-    {
-        if (! folder)
-            return nullptr;
+    return nullptr;
+}
 
-        itemName = unnamedFolder;
-    }
+FavouritesModel::Node CuItem::toNode (juce::TreeViewItem& item)
+{
+    auto* cuItem = dynamic_cast<CuItem*> (&item);
 
-    auto item = std::make_unique<CuItem> (folder, itemName);
+    FavouritesModel::Node node;
+    node.isFolder = cuItem != nullptr ? cuItem->isFolder : item.mightContainSubItems();
+    node.name = item.getUniqueName();
+
+    for (int i = 0; i < item.getNumSubItems(); ++i)
+        node.children.push_back (toNode (*item.getSubItem (i)));
+
+    return node;
+}
+
+std::unique_ptr<CuItem> CuItem::fromNode (const FavouritesModel::Node& node)
+{
+    auto item = std::make_unique<CuItem> (node.isFolder, node.name);
     item->setLinesDrawnForSubItems (true);
 
-    for (auto* child : element.getChildIterator())
-        if (! child->isTextElement())
-            if (auto sub = fromXml (*child))
-                item->addSubItem (sub.release());
+    for (auto& child : node.children)
+        item->addSubItem (fromNode (child).release());
 
     return item;
 }
 
 int CuItem::compareElements (juce::TreeViewItem* first, juce::TreeViewItem* second)
 {
-    const bool firstIsFolder = first->mightContainSubItems();
-
-    if (firstIsFolder != second->mightContainSubItems())
-        return firstIsFolder ? -1 : 1;
-
-    return first->getUniqueName().compareIgnoreCase (second->getUniqueName());
+    return FavouritesModel::compare (first->mightContainSubItems(), first->getUniqueName(),
+                                     second->mightContainSubItems(), second->getUniqueName());
 }
 
 void CuItem::sortChildrenOf (juce::TreeViewItem& folder)
@@ -242,10 +227,7 @@ void CuItem::itemClicked (const juce::MouseEvent& e)
         return;
 
     if (auto* tree = getTree())
-    {
-        tree->selectedFont = fontNamed (name);
-        tree->sendChangeMessage();
-    }
+        tree->previewFamily (name);
 }
 
 void CuItem::itemDoubleClicked (const juce::MouseEvent&)
@@ -259,10 +241,7 @@ void CuItem::itemDoubleClicked (const juce::MouseEvent&)
     }
 
     if (auto* tree = getTree())
-    {
-        tree->applyRequested = true;
-        tree->sendChangeMessage();
-    }
+        tree->requestApply();
 }
 
 void CuItem::itemSelectionChanged (bool)
@@ -286,36 +265,14 @@ void CuItem::itemSelectionChanged (bool)
     if (auto* focused = juce::Component::getCurrentlyFocusedComponent())
         focused->giveAwayKeyboardFocus();
 
-    auto* tree = getTree();
-
-    if (tree == nullptr)
-        return;
-
-    if (tree->isShowing())
-        tree->grabKeyboardFocus();
-
-    // A folder is never previewed or applied; a selection without fonts
-    // (a folder alone, or nothing) names no family, as at start.
-    tree->selectedFont = selectedFamily (*tree);
-    tree->sendChangeMessage();
+    if (auto* tree = getTree())
+        tree->selectionChanged();
 }
 
 juce::var CuItem::getDragSourceDescription()
 {
     if (auto* tree = getTree())
-    {
-        tree->moveList.clear();
-        tree->pendingNames.clear();
-
-        for (int i = 0; i < tree->getNumSelectedItems(); ++i)
-        {
-            if (auto* item = dynamic_cast<CuItem*> (tree->getSelectedItem (i)); item != nullptr && ! item->isFolder)
-            {
-                tree->moveList.add (item);
-                tree->pendingNames.add (item->name);
-            }
-        }
-    }
+        tree->collectDraggedFonts();
 
     return name;
 }
@@ -331,8 +288,7 @@ void CuItem::openEditor()
     tree->finishRenaming();
 
     editState = 1;
-    tree->editing = true;
-    tree->discardRowComponent (*this);
+    tree->renameStarted (*this);
     treeHasChanged();
     repaintItem();
 }
@@ -346,26 +302,17 @@ void CuItem::closeEditor (juce::TextEditor& editor)
     editor.removeListener (this);
     editState = 0;
 
-    auto* tree = getTree();
-
-    // This deletes the editor.
-    if (tree != nullptr)
-        tree->discardRowComponent (*this);
+    // The tree deletes the editor, puts the item in order and saves.
+    if (auto* tree = getTree())
+    {
+        tree->renameEnded (*this);
+        return;
+    }
 
     if (auto* parent = getParentItem())
         sortChildrenOf (*parent);
 
     treeHasChanged();
-
-    if (tree != nullptr)
-    {
-        tree->editing = false;
-        tree->pendingNames.clear();
-        tree->moveList.clear();
-
-        // Saved at once, so that the new name survives the panel being closed.
-        tree->saveTree();
-    }
 }
 
 void CuItem::textEditorReturnKeyPressed (juce::TextEditor& editor)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
+#include "favourites/favouritesmodel.h"
 
 class juColors;
 class BoxItemZ;
@@ -10,17 +11,13 @@ class MyTree;
 // (a family name, always a leaf). The tree view MyTree owns the items; the
 // hidden root is a folder named "RootFolder" whose children are the top level.
 //
-// Stored form: one "Node" element per item, attribute "type" ("1" folder,
-// "0" font) written first and "name" second, one child "Node" per sub-item
-// in child order. toXml writes it; fromXml is THE reader of the stored tree:
-// the font list's writeTree and anything else that rebuilds a tree from the
-// preferences document must call fromXml rather than parse "Node" elements
-// itself. It reads the attributes by position (a first attribute of exactly
-// "1" gives a folder, anything else or none a font; the second attribute is
-// the name), ignores element names, keeps the stored order and never removes
-// duplicates. No item is nameless: a font element without a name is left
-// out (fromXml gives nothing for it), a folder without one is called
-// unnamedFolder.
+// The items are the view of FavouritesModel's plain nodes: fromXml and
+// fromNode build them, toXml and toNode give them back, and every rule about
+// the stored form, the order and the names is the model's. fromXml is THE
+// reader of a stored tree into items: anything that rebuilds a tree from the
+// preferences document goes through it (or the tree's loadFrom) rather than
+// parse "Node" elements itself. An item asks its tree to act (preview, apply,
+// drag, rename); it never writes the tree's members.
 class CuItem : public juce::TreeViewItem,
                public juce::Component,
                public juce::TextEditor::Listener
@@ -39,11 +36,16 @@ public:
     // A new empty "RootFolder" that draws no connecting lines for its children.
     static std::unique_ptr<CuItem> makeRoot();
 
-    // The stored form of an item and its subtree (see above).
+    // The stored form of an item and its subtree (FavouritesModel's); fromXml
+    // gives nothing for a font without a name.
     static std::unique_ptr<juce::XmlElement> toXml (juce::TreeViewItem& item);
     static std::unique_ptr<CuItem> fromXml (const juce::XmlElement& element);
 
-    // The children order: folders before fonts, then by name ignoring case.
+    // The plain node of an item and its subtree, and the items of a node.
+    static FavouritesModel::Node toNode (juce::TreeViewItem& item);
+    static std::unique_ptr<CuItem> fromNode (const FavouritesModel::Node& node);
+
+    // The children order (FavouritesModel::compare) applied to items.
     static int compareElements (juce::TreeViewItem* first, juce::TreeViewItem* second);
     static void sortChildrenOf (juce::TreeViewItem& folder);
 
@@ -86,9 +88,6 @@ public:
     // tree order. Folders never name a family; with no font selected this is
     // a default juce::Font, which names none (nothing to preview or apply).
     static juce::Font selectedFamily (const juce::TreeView& tree);
-
-    // The name a stored folder without one gets.
-    static constexpr const char* unnamedFolder = "New Folder";
 
     //==============================================================================
     juColors* colours = nullptr;

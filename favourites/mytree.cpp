@@ -1,10 +1,10 @@
 #include "favourites/mytree.h"
 #include "favourites/cucomp.h"
 #include "favourites/cuitem.h"
+#include "favourites/favouritesmodel.h"
 #include "ui/jucolors.h"
 #include "ui/modalpresenter.h"
 #include "ui/panelfont.h"
-#include "ui/textnumber.h"
 
 #include <cstdlib>
 
@@ -71,53 +71,15 @@ void MyTree::saveTree()
 
 void MyTree::storeTree (juce::XmlElement& document, juce::TreeViewItem& root)
 {
-    for (int i = document.getNumChildElements(); --i >= 0;)
-        if (auto* old = document.getChildElement (i); old->hasTagName ("Node"))
-            document.removeChildElement (old, true);
+    FavouritesModel::store (document, CuItem::toNode (root));
+}
 
-    document.insertChildElement (CuItem::toXml (root).release(), 0);
+void MyTree::loadFrom (const juce::XmlElement& document)
+{
+    setRoot (CuItem::fromNode (FavouritesModel::readDocument (document)));
 }
 
 //==============================================================================
-juce::String MyTree::newFolderName (const juce::StringArray& topLevelFolderNames)
-{
-    juce::Array<int> numbers;
-
-    for (auto& folderName : topLevelFolderNames)
-    {
-        if (folderName.indexOfWholeWord ("New Folder") != 0)
-            continue;
-
-        juce::String inner;
-        const int open = folderName.indexOfChar ('(');
-
-        if (open >= 0)
-            if (const int close = folderName.indexOfChar (open + 1, ')'); close >= 0)
-                inner = folderName.substring (open + 1, close);
-
-        numbers.add (TextNumber::leading (inner));
-    }
-
-    int n = -1;
-
-    if (! numbers.isEmpty())
-    {
-        numbers.sort();
-        n = numbers.size();
-
-        for (int i = 0; i < numbers.size(); ++i)
-        {
-            if (numbers[i] != i)
-            {
-                n = i;
-                break;
-            }
-        }
-    }
-
-    return n <= 0 ? juce::String ("New Folder") : "New Folder(" + juce::String (n) + ")";
-}
-
 void MyTree::AddNewItem()
 {
     auto* root = getRootItem();
@@ -131,7 +93,7 @@ void MyTree::AddNewItem()
         if (auto* item = root->getSubItem (i); item->mightContainSubItems())
             folderNames.add (item->getUniqueName());
 
-    auto* folder = new CuItem (true, newFolderName (folderNames));
+    auto* folder = new CuItem (true, FavouritesModel::newFolderName (folderNames));
     folder->setLinesDrawnForSubItems (true);
     root->addSubItem (folder, 0);
     CuItem::sortChildrenOf (*root);
@@ -171,9 +133,8 @@ void MyTree::CopyOrMove (juce::TreeViewItem* target, int mode)
         if (auto* child = target->getSubItem (i); ! child->mightContainSubItems())
             present.add (child->getUniqueName());
 
-    for (auto& fontName : pendingNames)
-        if (! present.contains (fontName))
-            target->addSubItem (new CuItem (false, fontName));
+    for (auto& fontName : FavouritesModel::fontsToAdd (present, pendingNames))
+        target->addSubItem (new CuItem (false, fontName));
 
     CuItem::sortChildrenOf (*target);
 
@@ -193,6 +154,12 @@ void MyTree::CopyOrMove (juce::TreeViewItem* target, int mode)
     treeChanged = true;
     sendChangeMessage();
     saveTree();
+}
+
+void MyTree::copyFonts (const juce::StringArray& names, juce::TreeViewItem* target)
+{
+    pendingNames = names;
+    CopyOrMove (target, 1);
 }
 
 void MyTree::finishRenaming()
@@ -293,14 +260,84 @@ void MyTree::renameEditorDeleted (CuItem& item, const juce::String& typedText)
         if (tree == nullptr || safeItem == nullptr || safeItem->getOwnerView() != tree.getComponent())
             return;
 
-        if (auto* parent = safeItem->getParentItem())
-            CuItem::sortChildrenOf (*parent);
-
-        safeItem->treeHasChanged();
-        tree->pendingNames.clear();
-        tree->moveList.clear();
-        tree->saveTree();
+        tree->settleRenamed (*safeItem);
     });
+}
+
+void MyTree::renameStarted (CuItem& item)
+{
+    editing = true;
+    discardRowComponent (item);
+}
+
+void MyTree::renameEnded (CuItem& item)
+{
+    // This deletes the editor.
+    discardRowComponent (item);
+    editing = false;
+    settleRenamed (item);
+}
+
+void MyTree::settleRenamed (CuItem& item)
+{
+    if (auto* parent = item.getParentItem())
+        CuItem::sortChildrenOf (*parent);
+
+    item.treeHasChanged();
+    pendingNames.clear();
+    moveList.clear();
+
+    // Saved at once, so that the new name survives the panel being closed.
+    saveTree();
+}
+
+void MyTree::itemDeleted (CuItem& item, bool wasRenaming)
+{
+    // A deleted item must not stay behind in the drag state, and a rename
+    // that can no longer end must not keep the tree in editing mode.
+    moveList.removeAllInstancesOf (&item);
+
+    if (wasRenaming)
+        editing = false;
+}
+
+//==============================================================================
+void MyTree::previewFamily (const juce::String& family)
+{
+    selectedFont = CuItem::fontNamed (family);
+    sendChangeMessage();
+}
+
+void MyTree::requestApply()
+{
+    applyRequested = true;
+    sendChangeMessage();
+}
+
+void MyTree::selectionChanged()
+{
+    if (isShowing())
+        grabKeyboardFocus();
+
+    // A folder is never previewed or applied; a selection without fonts
+    // (a folder alone, or nothing) names no family, as at start.
+    selectedFont = CuItem::selectedFamily (*this);
+    sendChangeMessage();
+}
+
+void MyTree::collectDraggedFonts()
+{
+    moveList.clear();
+    pendingNames.clear();
+
+    for (int i = 0; i < getNumSelectedItems(); ++i)
+    {
+        if (auto* item = dynamic_cast<CuItem*> (getSelectedItem (i)); item != nullptr && ! item->isFolder)
+        {
+            moveList.add (item);
+            pendingNames.add (item->name);
+        }
+    }
 }
 
 void MyTree::forgetOpenCloseButtonUnderMouse()

@@ -13,8 +13,11 @@ class CuItem;
 // Its change message carries applyRequested, treeChanged and selectedFont:
 // the listener reads and clears treeChanged first (a copy or move happened,
 // the items need their sizes), otherwise takes selectedFont and
-// applyRequested. The font list fills pendingNames and calls CopyOrMove
-// with mode 1 to copy fonts in.
+// applyRequested. The font list copies fonts in with copyFonts.
+//
+// Its items ask it to act (previewFamily, requestApply, selectionChanged,
+// collectDraggedFonts, the rename steps); the rules about the data (stored
+// form, order, names, merging) are FavouritesModel's.
 //
 // The tree owns its root item. Replace the root with setRoot (which deletes
 // the old one), never with juce::TreeView::setRootItem.
@@ -51,6 +54,8 @@ public:
     // null): mode 1 copies, mode 0 moves (the items of moveList leave their
     // old folders). Names already in the folder (case-sensitive) are skipped.
     void CopyOrMove (juce::TreeViewItem* target, int mode);
+    // Copies the fonts named into the folder target (the root when null).
+    void copyFonts (const juce::StringArray& names, juce::TreeViewItem* target);
 
     // The stored form of an item and its subtree; the caller owns it.
     std::unique_ptr<juce::XmlElement> writeXML (juce::TreeViewItem* item);
@@ -66,6 +71,9 @@ public:
 
     // Saves the tree into the preferences document.
     void saveTree();
+    // Replaces the tree with the one a preferences document holds (an empty
+    // root when it holds none).
+    void loadFrom (const juce::XmlElement& document);
 
     // Makes newRoot (a folder) the root, deleting the previous one. The root
     // draws no connecting lines for its children.
@@ -84,8 +92,25 @@ public:
     // of view scrolls the row into view, or ends when its folder is closed.
     void discardRowComponent (CuItem& item);
 
-    // The name AddNewItem gives a folder among these top-level folder names.
-    static juce::String newFolderName (const juce::StringArray& topLevelFolderNames);
+    //==============================================================================
+    // What the items ask for.
+    // A font clicked: the family is previewed.
+    void previewFamily (const juce::String& family);
+    // A font double-clicked: the selected family is applied.
+    void requestApply();
+    // The selection changed: the tree takes the focus and previews the
+    // family the selection names (CuItem::selectedFamily).
+    void selectionChanged();
+    // A drag starts: the selected fonts, in tree order, become the pending
+    // names and the items to move.
+    void collectDraggedFonts();
+    // A folder's rename editor is wanted (the item's editState is 1).
+    void renameStarted (CuItem& item);
+    // A rename ended normally (editState back to 0, the name taken): the
+    // editor goes, the folder takes its place in order and the tree is saved.
+    void renameEnded (CuItem& item);
+    // An item is being deleted.
+    void itemDeleted (CuItem& item, bool wasRenaming);
 
     // An empty tree shows emptyHint instead of a blank box.
     static const char* const emptyHint;
@@ -93,8 +118,8 @@ public:
     // Where the hint's text goes: centred, with a margin, in a tree of that size.
     static juce::Rectangle<int> emptyHintArea (int width, int height);
 
-    // Inserts the stored form of root as the first child element of the
-    // preferences document, removing the trees it supersedes.
+    // Makes the stored form of root the preferences document's tree
+    // (FavouritesModel::store).
     static void storeTree (juce::XmlElement& document, juce::TreeViewItem& root);
 
     //==============================================================================
@@ -118,6 +143,9 @@ private:
     // The rows' content resizes whenever the tree gains or loses rows: the
     // hint, drawn behind it, is repainted then.
     void componentMovedOrResized (juce::Component&, bool wasMoved, bool wasResized) override;
+    // After a rename: the folder sorted among its siblings, the drag state
+    // dropped, the tree saved.
+    void settleRenamed (CuItem& item);
 
     bool replacingRows = false;
 

@@ -1,21 +1,16 @@
 #include "fontlist/mainfwc.h"
 #include "mainform/PreferenceKeys.h"
+#include "favourites/addtomenu.h"
 #include "favourites/cuitem.h"
 #include "fontlist/familyfilter.h"
 #include "fontlist/fontcatalogue.h"
 #include "fontlist/fontrowpainter.h"
 #include "fontlist/glyphcoverage.h"
 #include "ui/about.h"
-#include "ui/images/imag.h"
 #include "ui/jucolors.h"
-#include "ui/modalpresenter.h"
-
-#include <map>
 
 namespace
 {
-constexpr int favouritesMenuId = 1;
-constexpr int firstFolderMenuId = 2;
 constexpr int favouritesTabGap = 58;
 constexpr int recentTabGap = 116;
 
@@ -76,7 +71,6 @@ MainFWC::MainFWC()
 
     addAndMakeVisible (tabStrip);
     addAndMakeVisible (bottomLine);
-    folderIcon = juce::ImageCache::getFromMemory (imag::foldericonN_png, imag::foldericonN_pngSize);
 
     searchBox.editor.setMultiLine (false, true);
     searchBox.setLookAndFeel (&textFeel);
@@ -200,14 +194,6 @@ juce::Font MainFWC::fontOfRow (int row) const
 int MainFWC::rowHeightFor (int size)
 {
     return juce::jmax (1, (int) (size / 0.7));
-}
-
-CuItem* MainFWC::writeTree (juce::XmlElement* element)
-{
-    if (element == nullptr)
-        return nullptr;
-
-    return CuItem::fromXml (*element).release();
 }
 
 void MainFWC::clear()
@@ -597,44 +583,5 @@ void MainFWC::showTab (int tab)
 
 void MainFWC::showAddToMenu (const juce::StringArray& names)
 {
-    auto* root = favouritesTree.getRootItem();
-
-    // The menu's modal loop may rebuild or change the tree: each entry keeps
-    // a safe pointer to its folder (tree items are components here).
-    std::map<int, juce::Component::SafePointer<CuItem>> targets;
-    targets[favouritesMenuId] = dynamic_cast<CuItem*> (root);
-
-    juce::PopupMenu menu;
-    menu.addSectionHeader ("Add to :");
-    menu.addSeparator();
-    menu.addItem (favouritesMenuId, "<Favorites>", true, false);
-
-    if (root != nullptr)
-    {
-        for (int j = 0; j < root->getNumSubItems(); ++j)
-        {
-            if (auto* item = root->getSubItem (j); item->mightContainSubItems())
-            {
-                menu.addItem (j + firstFolderMenuId, item->getUniqueName(), true, false, folderIcon);
-                targets[j + firstFolderMenuId] = dynamic_cast<CuItem*> (item);
-            }
-        }
-    }
-
-    const juce::Component::SafePointer<MainFWC> safeThis (this);
-    const auto mouse = juce::Desktop::getMousePosition();
-    const int choice = ModalPresenter::current().showMenu (menu, juce::Rectangle<int> (mouse.x, mouse.y, 1, 1));
-
-    if (safeThis == nullptr || choice == 0)
-        return;
-
-    const auto chosen = targets.find (choice);
-    if (chosen == targets.end() || chosen->second == nullptr || chosen->second->getOwnerView() != &favouritesTree)
-        return;
-
-    auto* target = chosen->second.getComponent();
-
-    favouritesTree.pendingNames = names;
-
-    favouritesTree.CopyOrMove (target, 1);
+    AddToMenu::show (favouritesTree, names);
 }

@@ -18,8 +18,6 @@
 #include "ui/tabbottom.h"
 #include "ui/tabbtn.h"
 
-class CuItem;
-
 // The font list panel: every installed family as a row drawn in its own face,
 // narrowed by the search box, with the sample-text field at the bottom and
 // the favourites tree on a second tab. It tells the main form what the user
@@ -62,8 +60,6 @@ public:
     void sliderUpdateAll();
     // Sets the sample size of a favourites item and everything below it.
     void updateItem (juce::TreeViewItem*);
-    // The favourites tree read from its stored form; owned by the caller.
-    CuItem* writeTree (juce::XmlElement*);
     // Drops the catalogue and every favourite under the tree's root.
     void clear();
 
@@ -84,7 +80,7 @@ public:
     void noteApplied (const juce::String& family);
     // Shows the recent families as they are now, with no row selected.
     void recentChanged();
-    // The "Add to :" menu for these families.
+    // The "Add to :" menu for these families (AddToMenu).
     void showAddToMenu (const juce::StringArray& names);
 
     // The row height for a sample size: the integer part of size / 0.7, at least 1.
@@ -120,7 +116,6 @@ public:
     juce::String filterText;
     MySED searchBox;
     CBFeelTE textFeel;
-    juce::Image folderIcon;
 
 private:
     bool rebuilding = false;   // selection changes made by rebuildRows are not the user's

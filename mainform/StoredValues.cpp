@@ -20,13 +20,3 @@ int StoredValues::readTheme (const juce::XmlElement& prefs)
     const int theme = TextNumber::leading (prefs.getStringAttribute (PreferenceKeys::colourTheme));
     return theme >= juColors::dark && theme <= juColors::automatic ? theme : juColors::standard;
 }
-
-juce::XmlElement* StoredValues::storedTree (const juce::XmlElement& prefs)
-{
-    auto* tree = prefs.getChildByName ("Node");
-
-    if (tree == nullptr || tree->getNumAttributes() == 0 || tree->getAttributeValue (0) != "1")
-        return nullptr;
-
-    return tree;
-}

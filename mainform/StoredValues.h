@@ -5,8 +5,8 @@
 
 // Reading values back from the preferences document, which may come from a
 // file anyone could have written: every value is brought into the range the
-// panel's own controls can produce, and the favourites tree is taken only
-// from an element that has the stored tree's shape.
+// panel's own controls can produce. (The favourites tree is read by
+// FavouritesModel.)
 struct StoredValues
 {
     // An integer key: its leading number (TextNumber), clamped to
@@ -17,10 +17,6 @@ struct StoredValues
     // "colortheme": 0 Dark, 1 Default, 2 Light, 3 Automatic; any other value
     // gives Default.
     static int readTheme (const juce::XmlElement& prefs);
-
-    // The stored favourites tree: the first child element named "Node" whose
-    // type (first attribute) marks a folder. Anything else is no tree.
-    static juce::XmlElement* storedTree (const juce::XmlElement& prefs);
 
     // The ranges of the controls the integer keys belong to.
     struct Range { const char* key; int fallback, minimum, maximum; };

@@ -96,7 +96,7 @@ void TMainForm::setUpPreferences()
 {
     PreferencesFile::ensureFolder();
 
-    fontList.favouritesTree.setRoot (std::make_unique<CuItem> (true, "RootFolder"));
+    fontList.favouritesTree.setRoot (CuItem::makeRoot());
     colours->chooseTheme (juColors::standard);
 
     for (int slot = 1; slot <= TextSlots::count; ++slot)
@@ -146,12 +146,7 @@ void TMainForm::loadJXML()
     // the panel's controls can produce, and only a stored tree is read as one.
     colours->chooseTheme (StoredValues::readTheme (prefs));
 
-    std::unique_ptr<CuItem> root;
-    if (auto* stored = StoredValues::storedTree (prefs))
-        root.reset (fontList.writeTree (stored));
-    if (root == nullptr)
-        root = std::make_unique<CuItem> (true, "RootFolder");
-    fontList.favouritesTree.setRoot (std::move (root));
+    fontList.favouritesTree.loadFrom (prefs);
 
     fontList.recentFonts.readFrom (prefs);
     fontList.recentChanged();

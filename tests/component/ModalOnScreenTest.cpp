@@ -96,6 +96,14 @@ TEST_F (ModalOnScreen, DismissedMenuSendsNothingAndLeavesTheButtonUnlit)
     window.addToDesktop (0);
     window.setVisible (true);
 
+    // JUCE dismisses the menus of a process that has no focused window: the
+    // window takes the focus first, as a host's panel has it when clicked
+    // (this test may be the first of its program to show a window).
+    window.toFront (true);
+    for (int i = 0; i < 100 && ! juce::Process::isForegroundProcess(); ++i)
+        deliverMessages();
+    ASSERT_TRUE (juce::Process::isForegroundProcess());
+
     ChangeCounter messages (button);
     bool menuWasShowing = false;
     juce::Timer::callAfterDelay (200, [&]

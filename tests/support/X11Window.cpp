@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace
 {
@@ -22,10 +23,16 @@ void settleTestDisplay()
         displayState = 0;
         return;
     }
-    auto* x = XOpenDisplay (nullptr);
-    displayState = x != nullptr ? 1 : 0;
-    if (x != nullptr)
-        XCloseDisplay (x);
+    // An X server resets when its last client leaves and refuses connections
+    // meanwhile, as a program started right after another one left may find:
+    // the first connection is tried for a while. It then stays open for the
+    // program's life, so that the server never resets under the connections
+    // JUCE and the tests' windows open later.
+    static Display* kept = nullptr;
+    for (int attempt = 0; attempt < 40 && kept == nullptr; ++attempt)
+        if ((kept = XOpenDisplay (nullptr)) == nullptr)
+            usleep (50 * 1000);
+    displayState = kept != nullptr ? 1 : 0;
 }
 
 bool testDisplayAvailable()

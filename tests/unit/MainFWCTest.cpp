@@ -575,14 +575,15 @@ TEST_F (MainFWCTest, ClearDropsCatalogueAndFavourites)
     EXPECT_EQ (panel.shownNames, shown);
 }
 
-TEST_F (MainFWCTest, WriteTreeReadsTheStoredForm)
+TEST_F (MainFWCTest, TheTreeLoadsTheDocumentsStoredForm)
 {
-    auto stored = juce::parseXML ("<Node type=\"1\" name=\"RootFolder\">"
-                                  "<Node type=\"1\" name=\"Scripts\"><Node type=\"0\" name=\"Bar\"/></Node>"
-                                  "<Node type=\"0\" name=\"Arial\"/></Node>");
-    ASSERT_NE (stored, nullptr);
+    auto document = juce::parseXML ("<Glyphary><Node type=\"1\" name=\"RootFolder\">"
+                                    "<Node type=\"1\" name=\"Scripts\"><Node type=\"0\" name=\"Bar\"/></Node>"
+                                    "<Node type=\"0\" name=\"Arial\"/></Node></Glyphary>");
+    ASSERT_NE (document, nullptr);
 
-    std::unique_ptr<CuItem> root (panel.writeTree (stored.get()));
+    panel.favouritesTree.loadFrom (*document);
+    auto* root = dynamic_cast<CuItem*> (panel.favouritesTree.getRootItem());
     ASSERT_NE (root, nullptr);
     EXPECT_TRUE (root->isFolder);
     ASSERT_EQ (root->getNumSubItems(), 2);
@@ -593,7 +594,12 @@ TEST_F (MainFWCTest, WriteTreeReadsTheStoredForm)
     EXPECT_EQ (dynamic_cast<CuItem*> (folder->getSubItem (0))->name, "Bar");
     EXPECT_FALSE (dynamic_cast<CuItem*> (root->getSubItem (1))->isFolder);
 
-    EXPECT_EQ (panel.writeTree (nullptr), nullptr);
+    // A document without a tree gives an empty root.
+    panel.favouritesTree.loadFrom (juce::XmlElement ("Glyphary"));
+    root = dynamic_cast<CuItem*> (panel.favouritesTree.getRootItem());
+    ASSERT_NE (root, nullptr);
+    EXPECT_EQ (root->name, "RootFolder");
+    EXPECT_EQ (root->getNumSubItems(), 0);
 }
 
 //==============================================================================

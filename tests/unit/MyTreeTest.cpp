@@ -4,39 +4,6 @@
 namespace
 {
 //==============================================================================
-TEST (MyTreeNaming, NewFolderTakesTheFirstFreeNumber)
-{
-    struct Case { juce::StringArray existing; const char* expected; };
-    const Case cases[] = {
-        { {}, "New Folder" },
-        { { "New Folder" }, "New Folder(1)" },
-        { { "New Folder", "New Folder(1)" }, "New Folder(2)" },
-        { { "New Folder", "New Folder(1)", "New Folder(3)" }, "New Folder(2)" },
-        { { "New Folder(3)", "New Folder(1)", "New Folder" }, "New Folder(2)" },
-        { { "New Folder(2)" }, "New Folder" },
-        { { "New Folder(1)" }, "New Folder" },
-        { { "New Folders", "New Folder" }, "New Folder(1)" },
-        { { "New Folders" }, "New Folder" },
-        { { "New Folder(abc)" }, "New Folder(1)" },
-        { { "New Folder(abc)", "New Folder" }, "New Folder(1)" },
-        { { "New Folder(1", "New Folder" }, "New Folder(1)" },
-        { { "New Folder(-1)" }, "New Folder" },
-        { { "New Folder(1)", "New Folder(1)", "New Folder" }, "New Folder(2)" },
-        { { "New Folder 7" }, "New Folder(1)" },
-        { { "My New Folder", "new folder" }, "New Folder" },
-        { { "New Folder", "New Folder(1)", "New Folder(2)" }, "New Folder(3)" },
-        { { "New Folder(12x)", "New Folder" }, "New Folder(1)" },
-        // Numbers beyond the int range count as its ends, with no overflow.
-        { { "New Folder(99999999999)", "New Folder" }, "New Folder(1)" },
-        { { "New Folder(4294967297)", "New Folder" }, "New Folder(1)" },   // not 1 cut from 2^32 + 1
-        { { "New Folder", "New Folder(2147483647)", "New Folder(1)" }, "New Folder(2)" },
-    };
-
-    for (const auto& c : cases)
-        EXPECT_EQ (MyTree::newFolderName (c.existing), c.expected) << c.existing.joinIntoString ("|");
-}
-
-//==============================================================================
 class MyTreeEditing : public FavouritesFixture {};
 
 TEST_F (MyTreeEditing, AddFolderGoesToTheTopLevelSortedAndIsSaved)

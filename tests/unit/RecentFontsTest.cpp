@@ -1,6 +1,6 @@
+#include "favourites/favouritesmodel.h"
 #include "fontlist/recentfonts.h"
 #include "mainform/PreferencesFile.h"
-#include "mainform/StoredValues.h"
 
 #include <gtest/gtest.h>
 
@@ -84,8 +84,8 @@ TEST (RecentFonts, HostileNamesComeBackExactlyAfterARestartAndTheTreeStaysFirst)
     const auto restored = afterRestart (*document);
     ASSERT_NE (restored, nullptr);
     EXPECT_EQ (restored->getNumChildElements(), 2);
-    ASSERT_NE (StoredValues::storedTree (*restored), nullptr);
-    EXPECT_EQ (restored->getFirstChildElement(), StoredValues::storedTree (*restored));
+    ASSERT_NE (FavouritesModel::storedTree (*restored), nullptr);
+    EXPECT_EQ (restored->getFirstChildElement(), FavouritesModel::storedTree (*restored));
 
     RecentFonts reread;
     reread.readFrom (*restored);
