@@ -1,10 +1,12 @@
 #include "fontlist/jucefacelist.h"
 
+#include "fontlist/facecache.h"
 #include "fontlist/facecheck.h"
+#include "fontlist/facescan.h"
 #include "fontlist/jucefreetype_linux.h"
 
-#include <sys/stat.h>
-
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -33,26 +35,7 @@ bool isScannedKind (const juce::File& file)
     return file.hasFileExtension ("ttf;pfb;pcf;otf;ttc;otc");
 }
 
-// What a file looked like when its faces were checked: a file replaced or
-// rewritten since differs in one of these, even within the same second.
-struct Stamp
-{
-    juce::int64 size = -1, inode = 0, seconds = 0, nanoseconds = 0;
-
-    static Stamp of (const juce::File& file)
-    {
-        struct stat info {};
-        if (::stat (file.getFullPathName().toRawUTF8(), &info) != 0)
-            return {};
-        return { (juce::int64) info.st_size, (juce::int64) info.st_ino,
-                 (juce::int64) info.st_mtim.tv_sec, (juce::int64) info.st_mtim.tv_nsec };
-    }
-
-    bool operator== (const Stamp& other) const
-    {
-        return size == other.size && inode == other.inode && seconds == other.seconds && nanoseconds == other.nanoseconds;
-    }
-};
+using Stamp = FileStamp;
 
 // Which faces of JUCE's list have passed the check, and the files checked.
 struct Vetting
@@ -61,6 +44,9 @@ struct Vetting
     std::unordered_set<const FTTypefaceList::KnownTypeface*> passed;
     std::map<juce::String, Stamp> checkedFiles;   // files of listed faces, by full path
     bool initialised = false;
+    std::unique_ptr<FaceScan> scan;               // the background scan, while it runs
+    bool scanReady = false;                       // its first faces have been taken
+    int generation = 0;
 };
 
 Vetting& vetting()
@@ -78,6 +64,7 @@ struct ForgetVettingAtShutdown : juce::DeletedAtShutdown
     ~ForgetVettingAtShutdown() override
     {
         auto& v = vetting();
+        v.scan.reset();
         v.passed.clear();
         v.checkedFiles.clear();
         v.initialised = false;
@@ -180,6 +167,66 @@ int scanAndVet (const juce::Array<juce::File>& files)
     return added;
 }
 
+// JUCE's order of its face list (FTTypefaceList::scanFontPaths sorts by
+// this): by family, the regular styles first, then by style, file and index.
+bool inJuceOrder (const FTTypefaceList::KnownTypeface* a, const FTTypefaceList::KnownTypeface* b)
+{
+    const auto tie = [] (const FTTypefaceList::KnownTypeface& t)
+    {
+        const auto normalcy = [] (const juce::String& style)
+        {
+            if (style == "Regular")                  return 0;
+            if (style == "Roman")                    return 1;
+            if (style == "Book")                     return 2;
+            if (style.containsIgnoreCase ("Bold"))   return 3;
+            if (style.containsIgnoreCase ("Italic")) return 4;
+            return 5;
+        };
+        return std::make_tuple (t.family, normalcy (t.style), t.style, t.isSansSerif, t.isMonospaced, t.faceIndex, t.file);
+    };
+    return tie (*a) < tie (*b);
+}
+
+// A face JUCE lists, made from its record without opening the file: JUCE's
+// constructor takes the names and flags from an FT_FaceRec, so a wrapper
+// whose own face never opened points at one filled from the record for that
+// moment only.
+FTTypefaceList::KnownTypeface* knownTypefaceOf (const juce::File& file, const FaceRecord& record,
+                                                juce::FTFaceWrapper& wrapper)
+{
+    FT_FaceRec filled {};
+    filled.family_name = const_cast<FT_String*> (record.family.c_str());
+    filled.style_name = const_cast<FT_String*> (record.style.c_str());
+    filled.face_flags = FT_FACE_FLAG_SCALABLE | (record.monospaced ? FT_FACE_FLAG_FIXED_WIDTH : 0);
+
+    wrapper.face = &filled;
+    auto* known = new FTTypefaceList::KnownTypeface (file, record.index, wrapper);
+    wrapper.face = nullptr;
+    return known;
+}
+
+// The scan in progress hands over at most this many files per call from the
+// host's idle time, so that no call holds the host for long.
+constexpr size_t filesTakenPerCall = 1024;
+// How long the first text the panel draws may wait for the faces that settle
+// JUCE's default families.
+constexpr int readyWaitMs = 300;
+
+// Takes what the background scan has handed over into JUCE's list; the scan
+// goes when it is done.
+int takeFromScan (size_t maxFiles)
+{
+    auto& v = vetting();
+    if (v.scan == nullptr)
+        return 0;
+
+    const auto added = JuceFaceList::addRecords (v.scan->take (maxFiles));
+    if (v.scan->drained())
+        v.scan.reset();
+
+    return added;
+}
+
 // The scan JUCE made at its first font use, vetted, with the collections it
 // skipped added; once per process.
 void ensureVetted()
@@ -187,7 +234,10 @@ void ensureVetted()
     auto& v = vetting();
     if (v.initialised)
     {
-        removeUnvetted();
+        if (v.scan != nullptr)
+            takeFromScan (filesTakenPerCall);
+        if (removeUnvetted() > 0)
+            ++v.generation;
         return;
     }
 
@@ -234,7 +284,111 @@ juce::StringArray JuceFaceList::fontFolders()
 
 void JuceFaceList::checkFaces()
 {
+    auto& v = vetting();
+    if (v.scan != nullptr && ! v.scanReady)
+    {
+        v.scanReady = true;
+        v.scan->waitUntilReady (readyWaitMs);
+        takeFromScan (SIZE_MAX);
+    }
     ensureVetted();
+}
+
+bool JuceFaceList::startScan()
+{
+    auto& v = vetting();
+    if (v.initialised || FTTypefaceList::getInstanceWithoutCreating() != nullptr)
+    {
+        ensureVetted();
+        return false;
+    }
+
+    // JUCE's list is made empty: its constructor scans the folders that
+    // JUCE_FONT_PATH names, here one that does not exist. The variable is
+    // put back at once, so the folders are still found as JUCE finds them.
+    const auto folders = fontFolders();
+    const auto* previous = std::getenv ("JUCE_FONT_PATH");
+    const std::string kept = previous != nullptr ? previous : "";
+    setenv ("JUCE_FONT_PATH", "/nonexistent/glyphary-scans-in-background", 1);
+    FTTypefaceList::getInstance();
+    if (previous != nullptr)
+        setenv ("JUCE_FONT_PATH", kept.c_str(), 1);
+    else
+        unsetenv ("JUCE_FONT_PATH");
+
+    v.initialised = true;
+    v.scanReady = false;
+    ForgetVettingAtShutdown::current() = new ForgetVettingAtShutdown();
+    v.scan = std::make_unique<FaceScan> (folders, FaceCache::file());
+    return true;
+}
+
+int JuceFaceList::takeScanned()
+{
+    return takeFromScan (filesTakenPerCall);
+}
+
+JuceFaceList::ScanState JuceFaceList::scanState()
+{
+    auto& v = vetting();
+    if (v.scan == nullptr)
+        return {};
+
+    const auto progress = v.scan->progress();
+    return { progress.filesDone, progress.filesTotal, progress.filesRead, true, progress.listed };
+}
+
+void JuceFaceList::finishScan()
+{
+    auto& v = vetting();
+    if (v.scan == nullptr)
+        return;
+
+    v.scanReady = true;
+    v.scan->waitUntilFinished (-1);
+    while (v.scan != nullptr)
+        takeFromScan (SIZE_MAX);
+}
+
+void JuceFaceList::stopScan()
+{
+    vetting().scan.reset();
+}
+
+int JuceFaceList::generation()
+{
+    return vetting().generation;
+}
+
+int JuceFaceList::addRecords (const std::vector<FileRecord>& records)
+{
+    auto& v = vetting();
+    auto& faces = knownTypefaces();
+    const auto before = faces.size();
+    const juce::FTLibWrapper::Ptr library (new juce::FTLibWrapper());
+    juce::FTFaceWrapper wrapper (library, nullptr, 0, 0);
+
+    for (const auto& record : records)
+    {
+        const juce::File file (record.path);
+        v.checkedFiles[record.path] = record.stamp;
+        for (const auto& face : record.faces)
+            v.passed.insert (faces.add (knownTypefaceOf (file, face, wrapper)));
+    }
+
+    const auto added = faces.size() - before;
+    if (added == 0)
+        return 0;
+
+    // The new faces sorted, then merged in: JUCE's order in linear time.
+    auto* first = faces.begin();
+    std::sort (first + before, faces.end(), inJuceOrder);
+    std::inplace_merge (first, first + before, faces.end(), inJuceOrder);
+
+    // A family asked for before its faces came has a typeface without glyphs in JUCE's cache.
+    juce::Typeface::clearTypefaceCache();
+    ++v.generation;
+    return added;
 }
 
 int JuceFaceList::rescan()
@@ -246,6 +400,7 @@ int JuceFaceList::rescan()
         return 0;
     }
 
+    finishScan();
     removeUnvetted();
 
     // Files gone since they were checked, and files changed since: their faces
@@ -292,6 +447,7 @@ int JuceFaceList::rescan()
         // made from files that changed are made afresh.
         FTTypefaceList::getInstance()->scanFontPaths ({});
         juce::Typeface::clearTypefaceCache();
+        ++v.generation;
     }
 
     return added;

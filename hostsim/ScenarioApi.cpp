@@ -412,6 +412,12 @@ void ScenarioApi::addStateFunctions()
 
     functions.push_back ({ "badReleases", [this] (const auto&) { return juce::var (host.getSuites().getBadReleases()); } });
     functions.push_back ({ "idleRounds", [this] (const auto&) { return juce::var (host.getHooks().getIdleRounds()); } });
+    functions.push_back ({ "longestIdleCall", [this] (const auto&) { return juce::var (host.getHooks().getLongestIdleCallMs()); } });
+    functions.push_back ({ "resetLongestIdleCall", [this] (const auto&)
+    {
+        host.getHooks().resetLongestIdleCall();
+        return juce::var();
+    } });
 
     functions.push_back ({ "userDocuments", [] (const auto&)
     {

@@ -1,0 +1,255 @@
+#include "fontlist/facescan.h"
+
+#include "fontlist/facecache.h"
+#include "fontlist/facecheck.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace
+{
+// JUCE's extensions, and collections, which JUCE's own scan skips.
+bool isScannedKind (const juce::File& file)
+{
+    return file.hasFileExtension ("ttf;pfb;pcf;otf;ttc;otc");
+}
+
+// Files that likely hold a face JUCE picks as its default sans, serif or
+// monospaced family: read first on a scan without a cache, so that JUCE's
+// defaults, settled once per process at the first text drawn, are the ones
+// the whole library gives.
+bool namedLikeADefault (const juce::File& file)
+{
+    static const char* const names[] = { "verdana", "vera", "luxi", "liberation", "dejavu",
+                                         "times", "nimbus", "courier" };
+    const auto name = file.getFileName().toLowerCase();
+    for (auto* n : names)
+        if (name.contains (n))
+            return true;
+    return false;
+}
+
+struct Library
+{
+    Library()  { if (FT_Init_FreeType (&library) != 0) library = nullptr; }
+    ~Library() { if (library != nullptr) FT_Done_FreeType (library); }
+    FT_Library library = nullptr;
+};
+
+// The faces JUCE would list of a file (scalable ones) that pass the check.
+FileRecord readFile (const juce::File& file, const FileStamp& stamp, const FaceCheck& check, FT_Library library)
+{
+    FileRecord record { file.getFullPathName(), stamp, {} };
+    if (library == nullptr)
+        return record;
+
+    const auto count = juce::jmin (check.faceCount (file), (int) FaceCache::maxFacesPerFile);
+    for (int index = 0; index < count; ++index)
+    {
+        if (check.check (file, index) != FaceCheck::Verdict::usable)
+            continue;
+
+        FT_Face face = nullptr;
+        if (FT_New_Face (library, file.getFullPathName().toRawUTF8(), index, &face) != 0)
+            continue;
+
+        if ((face->face_flags & FT_FACE_FLAG_SCALABLE) != 0 && face->family_name != nullptr)
+            record.faces.push_back ({ face->family_name, face->style_name != nullptr ? face->style_name : "",
+                                      index, (face->face_flags & FT_FACE_FLAG_FIXED_WIDTH) != 0 });
+        FT_Done_Face (face);
+    }
+    return record;
+}
+}
+
+FaceScan::FaceScan (const juce::StringArray& foldersToScan, const juce::File& cache)
+    : folders (foldersToScan), cacheFile (cache)
+{
+    thread = std::thread ([this] { run(); });
+}
+
+FaceScan::~FaceScan()
+{
+    stop();
+}
+
+void FaceScan::stop()
+{
+    stopping = true;
+    if (thread.joinable())
+        thread.join();
+}
+
+std::vector<FileRecord> FaceScan::take (size_t maxFiles)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    const auto count = std::min (maxFiles, pending.size());
+    std::vector<FileRecord> batch (std::make_move_iterator (pending.begin()),
+                                   std::make_move_iterator (pending.begin() + (std::ptrdiff_t) count));
+    pending.erase (pending.begin(), pending.begin() + (std::ptrdiff_t) count);
+    return batch;
+}
+
+FaceScan::Progress FaceScan::progress() const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    return state;
+}
+
+bool FaceScan::drained() const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    return state.finished && pending.empty();
+}
+
+template <typename Predicate>
+bool FaceScan::waitFor (int milliseconds, Predicate done)
+{
+    std::unique_lock<std::mutex> guard (lock);
+    if (milliseconds < 0)
+    {
+        changed.wait (guard, [&] { return done (state); });
+        return true;
+    }
+    return changed.wait_for (guard, std::chrono::milliseconds (milliseconds), [&] { return done (state); });
+}
+
+bool FaceScan::waitUntilReady (int milliseconds)
+{
+    return waitFor (milliseconds, [] (const Progress& p) { return p.ready || p.finished; });
+}
+
+bool FaceScan::waitUntilFinished (int milliseconds)
+{
+    return waitFor (milliseconds, [] (const Progress& p) { return p.finished; });
+}
+
+void FaceScan::publish (std::vector<FileRecord>& batch, int filesReadNow)
+{
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        state.filesDone += (int) batch.size();
+        state.filesRead += filesReadNow;
+        for (auto& record : batch)
+            pending.push_back (std::move (record));
+    }
+    batch.clear();
+    changed.notify_all();
+}
+
+void FaceScan::run()
+{
+    // However the scan ends, stopped or done, whoever waits is released.
+    struct Finish
+    {
+        ~Finish()
+        {
+            {
+                const std::lock_guard<std::mutex> guard (scan.lock);
+                scan.state.ready = true;
+                scan.state.finished = true;
+                scan.state.cacheWritten = written;
+            }
+            scan.changed.notify_all();
+        }
+        FaceScan& scan;
+        bool written = false;
+    } finish { *this };
+
+    std::unordered_map<std::string, FileRecord> cached;
+    for (auto& record : FaceCache::read (cacheFile))
+    {
+        std::string path (record.path.toRawUTF8());
+        cached.emplace (std::move (path), std::move (record));
+    }
+
+    // The files of every folder, each once, resolved as JUCE resolves them.
+    std::vector<juce::File> files;
+    std::unordered_set<std::string> seen;
+    for (auto& folder : folders)
+    {
+        for (const auto& entry : juce::RangedDirectoryIterator (juce::File::getCurrentWorkingDirectory().getChildFile (folder), true))
+        {
+            if (stopping)
+                return;
+            const auto& file = entry.getFile();
+            if (isScannedKind (file) && seen.insert (file.getFullPathName().toStdString()).second)
+                files.push_back (file);
+        }
+    }
+
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        state.filesTotal = (int) files.size();
+        state.listed = true;
+    }
+    changed.notify_all();
+
+    // Unchanged files from the cache, unread.
+    std::vector<FileRecord> kept, batch;
+    std::vector<std::pair<juce::File, FileStamp>> toRead;
+    bool anyFace = false;
+    for (auto& file : files)
+    {
+        if (stopping)
+            return;
+        const auto stamp = FileStamp::of (file);
+        const auto found = cached.find (file.getFullPathName().toStdString());
+        if (found != cached.end() && stamp.known() && found->second.stamp == stamp)
+        {
+            anyFace = anyFace || ! found->second.faces.empty();
+            kept.push_back (found->second);
+            batch.push_back (std::move (found->second));
+            if (batch.size() == cachedBatchFiles)
+                publish (batch, 0);
+        }
+        else
+        {
+            toRead.emplace_back (file, stamp);
+        }
+    }
+    publish (batch, 0);
+
+    const bool cacheChanged = ! toRead.empty() || kept.size() != cached.size();
+    cached.clear();
+
+    const auto likelyDefaults = std::stable_partition (toRead.begin(), toRead.end(),
+                                                       [] (const auto& entry) { return namedLikeADefault (entry.first); });
+    auto markReady = [this]
+    {
+        {
+            const std::lock_guard<std::mutex> guard (lock);
+            state.ready = true;
+        }
+        changed.notify_all();
+    };
+    if (anyFace || likelyDefaults == toRead.begin())
+        markReady();
+
+    // Changed, added and uncached files: read with FreeType.
+    FaceCheck check;
+    Library library;
+    int readNow = 0;
+    for (auto entry = toRead.begin(); entry != toRead.end(); ++entry)
+    {
+        if (stopping)
+            return;
+        batch.push_back (readFile (entry->first, entry->second, check, library.library));
+        kept.push_back (batch.back());
+        ++readNow;
+        const bool lastDefault = std::next (entry) == likelyDefaults;
+        if (batch.size() == readBatchFiles || lastDefault)
+        {
+            publish (batch, std::exchange (readNow, 0));
+            if (lastDefault)
+                markReady();
+        }
+    }
+    publish (batch, readNow);
+
+    finish.written = cacheChanged && ! stopping && FaceCache::write (cacheFile, kept);
+}

@@ -1,0 +1,41 @@
+#include "fontlist/scanwatch.h"
+
+ScanWatch::ScanWatch() = default;
+
+ScanWatch::~ScanWatch()
+{
+    stopTimer();
+}
+
+bool ScanWatch::start()
+{
+    generation = FontCatalogue::generation();
+    const auto progress = FontCatalogue::scanProgress();
+    text = progress.running ? FontCatalogue::progressText (progress) : juce::String();
+    if (progress.running)
+        startTimer (intervalMs);
+    return progress.running;
+}
+
+void ScanWatch::timerCallback()
+{
+    FontCatalogue::takeScanned();
+    const auto progress = FontCatalogue::scanProgress();
+
+    if (const auto now = FontCatalogue::generation(); now != generation)
+    {
+        generation = now;
+        if (onFamilies != nullptr)
+            onFamilies();
+    }
+
+    auto newText = progress.running ? FontCatalogue::progressText (progress) : juce::String();
+    if (! progress.running)
+        stopTimer();
+    if (newText != text)
+    {
+        text = std::move (newText);
+        if (onProgress != nullptr)
+            onProgress();
+    }
+}
