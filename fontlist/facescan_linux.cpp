@@ -227,7 +227,10 @@ void FaceScan::run()
         }
         changed.notify_all();
     };
-    if (anyFace || likelyDefaults == toRead.begin())
+    // Ready once the likely defaults are read and some face is there (an
+    // empty list would make JUCE's defaults no family at all).
+    bool ready = anyFace;
+    if (ready)
         markReady();
 
     // Changed, added and uncached files: read with FreeType.
@@ -240,13 +243,17 @@ void FaceScan::run()
             return;
         batch.push_back (readFile (entry->first, entry->second, check, library.library));
         kept.push_back (batch.back());
+        anyFace = anyFace || ! batch.back().faces.empty();
         ++readNow;
-        const bool lastDefault = std::next (entry) == likelyDefaults;
-        if (batch.size() == readBatchFiles || lastDefault)
+        const bool defaultsRead = std::next (entry) >= likelyDefaults;
+        if (batch.size() == readBatchFiles || (! ready && defaultsRead && anyFace))
         {
             publish (batch, std::exchange (readNow, 0));
-            if (lastDefault)
+            if (! ready && defaultsRead && anyFace)
+            {
+                ready = true;
                 markReady();
+            }
         }
     }
     publish (batch, readNow);

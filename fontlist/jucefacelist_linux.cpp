@@ -167,24 +167,34 @@ int scanAndVet (const juce::Array<juce::File>& files)
     return added;
 }
 
-// JUCE's order of its face list (FTTypefaceList::scanFontPaths sorts by
-// this): by family, the regular styles first, then by style, file and index.
+// JUCE's order of its face list (FTTypefaceList::scanFontPaths sorts by the
+// tuple family, style normalcy, style, sans serif, monospaced, face index,
+// file), compared field by field without copying the names.
+int styleNormalcy (const juce::String& style)
+{
+    if (style == "Regular")                  return 0;
+    if (style == "Roman")                    return 1;
+    if (style == "Book")                     return 2;
+    if (style.containsIgnoreCase ("Bold"))   return 3;
+    if (style.containsIgnoreCase ("Italic")) return 4;
+    return 5;
+}
+
 bool inJuceOrder (const FTTypefaceList::KnownTypeface* a, const FTTypefaceList::KnownTypeface* b)
 {
-    const auto tie = [] (const FTTypefaceList::KnownTypeface& t)
-    {
-        const auto normalcy = [] (const juce::String& style)
-        {
-            if (style == "Regular")                  return 0;
-            if (style == "Roman")                    return 1;
-            if (style == "Book")                     return 2;
-            if (style.containsIgnoreCase ("Bold"))   return 3;
-            if (style.containsIgnoreCase ("Italic")) return 4;
-            return 5;
-        };
-        return std::make_tuple (t.family, normalcy (t.style), t.style, t.isSansSerif, t.isMonospaced, t.faceIndex, t.file);
-    };
-    return tie (*a) < tie (*b);
+    if (a->family != b->family)
+        return a->family < b->family;
+    if (const auto na = styleNormalcy (a->style), nb = styleNormalcy (b->style); na != nb)
+        return na < nb;
+    if (a->style != b->style)
+        return a->style < b->style;
+    if (a->isSansSerif != b->isSansSerif)
+        return a->isSansSerif < b->isSansSerif;
+    if (a->isMonospaced != b->isMonospaced)
+        return a->isMonospaced < b->isMonospaced;
+    if (a->faceIndex != b->faceIndex)
+        return a->faceIndex < b->faceIndex;
+    return a->file < b->file;
 }
 
 // A face JUCE lists, made from its record without opening the file: JUCE's
@@ -234,8 +244,6 @@ void ensureVetted()
     auto& v = vetting();
     if (v.initialised)
     {
-        if (v.scan != nullptr)
-            takeFromScan (filesTakenPerCall);
         if (removeUnvetted() > 0)
             ++v.generation;
         return;

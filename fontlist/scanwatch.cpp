@@ -22,9 +22,13 @@ void ScanWatch::timerCallback()
     FontCatalogue::takeScanned();
     const auto progress = FontCatalogue::scanProgress();
 
-    if (const auto now = FontCatalogue::generation(); now != generation)
+    // Rows are rebuilt from the whole catalogue: a few times a second at most.
+    const auto now = juce::Time::getMillisecondCounter();
+    if (const auto current = FontCatalogue::generation();
+        current != generation && (! progress.running || now - lastFamilies >= familiesIntervalMs))
     {
-        generation = now;
+        generation = current;
+        lastFamilies = now;
         if (onFamilies != nullptr)
             onFamilies();
     }
