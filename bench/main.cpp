@@ -121,6 +121,7 @@ int scanFigures()
         longestBlock = std::max (longestBlock, now() - step);
     }
     const auto scanMs = now() - started;
+    seen = JuceFaceList::scanState();
     const auto families = FontCatalogue::installedFamilies().size();
     const auto memoryAfter = residentBytes();
 

@@ -6,16 +6,65 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace
 {
-// JUCE's extensions, and collections, which JUCE's own scan skips.
-bool isScannedKind (const juce::File& file)
+// JUCE's extensions, and collections, which JUCE's own scan skips; in any case.
+bool isScannedKind (const char* name)
 {
-    return file.hasFileExtension ("ttf;pfb;pcf;otf;ttc;otc");
+    const auto* dot = std::strrchr (name, '.');
+    if (dot == nullptr)
+        return false;
+    for (auto* kind : { ".ttf", ".pfb", ".pcf", ".otf", ".ttc", ".otc" })
+        if (strcasecmp (dot, kind) == 0)
+            return true;
+    return false;
+}
+
+struct Found
+{
+    std::string path;
+    FileStamp stamp;
+};
+
+// Deeper than any font folder: a symbolic link that loops ends here.
+constexpr int maxFolderDepth = 32;
+
+// The font files under a folder with their stamps, as JUCE's recursive
+// iterator finds them (hidden entries too, symbolic links followed), each
+// path once. One stat per entry, which is all a warm start costs a file.
+void walk (const std::string& folder, int depth, std::vector<Found>& found,
+           std::unordered_set<std::string>& seen, const std::atomic<bool>& stopping)
+{
+    if (depth > maxFolderDepth || stopping)
+        return;
+    auto* dir = ::opendir (folder.c_str());
+    if (dir == nullptr)
+        return;
+
+    while (const auto* entry = ::readdir (dir))
+    {
+        if (std::strcmp (entry->d_name, ".") == 0 || std::strcmp (entry->d_name, "..") == 0)
+            continue;
+        auto path = folder + (folder.back() == '/' ? "" : "/") + entry->d_name;
+        struct stat info {};
+        if (::stat (path.c_str(), &info) != 0)
+            continue;
+        if (S_ISDIR (info.st_mode))
+            walk (path, depth + 1, found, seen, stopping);
+        else if (isScannedKind (entry->d_name) && seen.insert (path).second)
+            found.push_back ({ std::move (path), { (juce::int64) info.st_size, (juce::int64) info.st_ino,
+                                                   (juce::int64) info.st_mtim.tv_sec, (juce::int64) info.st_mtim.tv_nsec } });
+    }
+    ::closedir (dir);
 }
 
 // Files that likely hold a face JUCE picks as its default sans, serif or
@@ -168,19 +217,14 @@ void FaceScan::run()
     }
 
     // The files of every folder, each once, resolved as JUCE resolves them.
-    std::vector<juce::File> files;
+    std::vector<Found> files;
     std::unordered_set<std::string> seen;
     for (auto& folder : folders)
-    {
-        for (const auto& entry : juce::RangedDirectoryIterator (juce::File::getCurrentWorkingDirectory().getChildFile (folder), true))
-        {
-            if (stopping)
-                return;
-            const auto& file = entry.getFile();
-            if (isScannedKind (file) && seen.insert (file.getFullPathName().toStdString()).second)
-                files.push_back (file);
-        }
-    }
+        walk (juce::File::getCurrentWorkingDirectory().getChildFile (folder).getFullPathName().toStdString(),
+              0, files, seen, stopping);
+    seen.clear();
+    if (stopping)
+        return;
 
     {
         const std::lock_guard<std::mutex> guard (lock);
@@ -195,11 +239,8 @@ void FaceScan::run()
     bool anyFace = false;
     for (auto& file : files)
     {
-        if (stopping)
-            return;
-        const auto stamp = FileStamp::of (file);
-        const auto found = cached.find (file.getFullPathName().toStdString());
-        if (found != cached.end() && stamp.known() && found->second.stamp == stamp)
+        const auto found = cached.find (file.path);
+        if (found != cached.end() && file.stamp.known() && found->second.stamp == file.stamp)
         {
             anyFace = anyFace || ! found->second.faces.empty();
             kept.push_back (found->second);
@@ -209,7 +250,7 @@ void FaceScan::run()
         }
         else
         {
-            toRead.emplace_back (file, stamp);
+            toRead.emplace_back (juce::File (juce::String::fromUTF8 (file.path.data(), (int) file.path.size())), file.stamp);
         }
     }
     publish (batch, 0);

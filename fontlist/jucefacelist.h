@@ -66,6 +66,7 @@ public:
         bool running = false;
         bool listed = false;   // filesTotal is known
     };
+    // The scan's progress; once it has ended, how it ended (not running).
     static ScanState scanState();
 
     // Waits for the scan to end and takes in everything it read.

@@ -46,6 +46,7 @@ struct Vetting
     bool initialised = false;
     std::unique_ptr<FaceScan> scan;               // the background scan, while it runs
     bool scanReady = false;                       // its first faces have been taken
+    JuceFaceList::ScanState lastScan;             // how the last scan ended
     int generation = 0;
 };
 
@@ -232,9 +233,78 @@ int takeFromScan (size_t maxFiles)
 
     const auto added = JuceFaceList::addRecords (v.scan->take (maxFiles));
     if (v.scan->drained())
+    {
+        const auto progress = v.scan->progress();
+        v.lastScan = { progress.filesDone, progress.filesTotal, progress.filesRead, false, progress.listed };
         v.scan.reset();
+    }
 
     return added;
+}
+
+// JUCE settles its default sans, serif and monospaced families once per
+// process, at the first text drawn, by searching the families of each kind
+// with StringArray::addIfNotAlreadyThere: quadratic, most of a second at
+// 10,000 families. The same choice (JUCE's pickBestFont) is made here in
+// linear time, and JUCE then settles its defaults on a list of only the
+// chosen families' faces, where its search gives the same answers: every
+// earlier match in the short list would be one in the whole list too.
+juce::String pickAsJuceDoes (const juce::StringArray& names, std::initializer_list<const char*> choices)
+{
+    for (auto* choice : choices)
+        if (names.contains (choice, true))
+            return choice;
+    for (auto* choice : choices)
+        for (auto& name : names)
+            if (name.startsWithIgnoreCase (choice))
+                return name;
+    for (auto* choice : choices)
+        for (auto& name : names)
+            if (name.containsIgnoreCase (choice))
+                return name;
+    return names[0];
+}
+
+void settleJuceDefaults()
+{
+    static bool settled = false;
+    auto& faces = knownTypefaces();
+    if (std::exchange (settled, true) || faces.isEmpty())
+        return;
+
+    juce::StringArray sans, serif, mono;
+    std::set<juce::String> seenSans, seenSerif, seenMono;
+    for (auto* face : faces)
+    {
+        if (face->isMonospaced && seenMono.insert (face->family).second)
+            mono.add (face->family);
+        if (face->isSansSerif && seenSans.insert (face->family).second)
+            sans.add (face->family);
+        if (! (face->isSansSerif || face->isMonospaced) && seenSerif.insert (face->family).second)
+            serif.add (face->family);
+    }
+
+    const juce::StringArray chosen {
+        pickAsJuceDoes (sans, { "Verdana", "Bitstream Vera Sans", "Luxi Sans", "Liberation Sans", "DejaVu Sans", "Sans" }),
+        pickAsJuceDoes (serif, { "Bitstream Vera Serif", "Times", "Nimbus Roman", "Liberation Serif", "DejaVu Serif", "Serif" }),
+        pickAsJuceDoes (mono, { "DejaVu Sans Mono", "Bitstream Vera Sans Mono", "Sans Mono", "Liberation Mono", "Courier",
+                                "DejaVu Mono", "Mono" })
+    };
+
+    FaceArray whole;
+    whole.swapWith (faces);
+    for (auto* face : whole)
+        for (auto& name : chosen)
+            if (name.isNotEmpty() && face->family.equalsIgnoreCase (name))
+            {
+                faces.add (face);
+                break;
+            }
+
+    juce::Font::getDefaultTypefaceForFont (juce::Font());
+
+    faces.clearQuick (false);
+    faces.swapWith (whole);
 }
 
 // The scan JUCE made at its first font use, vetted, with the collections it
@@ -255,6 +325,7 @@ void ensureVetted()
     const auto removed = removeUnvetted();
     if (JuceFaceList::rescan() == 0 && removed > 0)
         juce::Typeface::clearTypefaceCache();
+    settleJuceDefaults();
 }
 }
 
@@ -298,6 +369,7 @@ void JuceFaceList::checkFaces()
         v.scanReady = true;
         v.scan->waitUntilReady (readyWaitMs);
         takeFromScan (SIZE_MAX);
+        settleJuceDefaults();
     }
     ensureVetted();
 }
@@ -340,7 +412,7 @@ JuceFaceList::ScanState JuceFaceList::scanState()
 {
     auto& v = vetting();
     if (v.scan == nullptr)
-        return {};
+        return v.lastScan;
 
     const auto progress = v.scan->progress();
     return { progress.filesDone, progress.filesTotal, progress.filesRead, true, progress.listed };
