@@ -79,6 +79,8 @@ public:
     static int generation();
 
     // Adds these files' faces to JUCE's list, without opening the files, in
-    // JUCE's order, as passed faces. Records must come from a scan.
+    // JUCE's order, as passed faces. Records must come from a scan. JUCE's
+    // typeface cache is left to the caller (takeScanned clears it a few
+    // times a second while faces arrive).
     static int addRecords (const std::vector<FileRecord>& records);
 };

@@ -47,6 +47,8 @@ struct Vetting
     std::unique_ptr<FaceScan> scan;               // the background scan, while it runs
     bool scanReady = false;                       // its first faces have been taken
     JuceFaceList::ScanState lastScan;             // how the last scan ended
+    bool typefacesStale = false;                  // faces came since JUCE's typeface cache was cleared
+    juce::uint32 lastTypefaceClear = 0;
     int generation = 0;
 };
 
@@ -222,6 +224,8 @@ constexpr size_t filesTakenPerCall = 1024;
 // How long the first text the panel draws may wait for the faces that settle
 // JUCE's default families.
 constexpr int readyWaitMs = 300;
+// How often JUCE's typeface cache is cleared while faces arrive.
+constexpr juce::uint32 typefaceClearIntervalMs = 400;
 
 // Takes what the background scan has handed over into JUCE's list; the scan
 // goes when it is done.
@@ -232,7 +236,16 @@ int takeFromScan (size_t maxFiles)
         return 0;
 
     const auto added = JuceFaceList::addRecords (v.scan->take (maxFiles));
-    if (v.scan->drained())
+    const bool drained = v.scan->drained();
+    const auto now = juce::Time::getMillisecondCounter();
+    if (v.typefacesStale && (drained || now - v.lastTypefaceClear >= typefaceClearIntervalMs))
+    {
+        juce::Typeface::clearTypefaceCache();
+        v.typefacesStale = false;
+        v.lastTypefaceClear = now;
+    }
+
+    if (drained)
     {
         const auto progress = v.scan->progress();
         v.lastScan = { progress.filesDone, progress.filesTotal, progress.filesRead, false, progress.listed };
@@ -465,8 +478,9 @@ int JuceFaceList::addRecords (const std::vector<FileRecord>& records)
     std::sort (first + before, faces.end(), inJuceOrder);
     std::inplace_merge (first, first + before, faces.end(), inJuceOrder);
 
-    // A family asked for before its faces came has a typeface without glyphs in JUCE's cache.
-    juce::Typeface::clearTypefaceCache();
+    // A family asked for before its faces came has a typeface without glyphs
+    // in JUCE's cache: takeFromScan clears it a few times a second, and at the end.
+    v.typefacesStale = true;
     ++v.generation;
     return added;
 }

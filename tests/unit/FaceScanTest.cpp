@@ -9,6 +9,18 @@
 
 #include <algorithm>
 
+TEST (ScanProgressText, CountsWithThousandsSeparators)
+{
+    const struct { int done, total; const char* text; } cases[] = {
+        { 4200, 10000, "Scanning fonts\xe2\x80\xa6 4,200 of 10,000" },
+        { 0, 0, "Scanning fonts\xe2\x80\xa6 0" },          // the folders are still being walked
+        { 999, 1000, "Scanning fonts\xe2\x80\xa6 999 of 1,000" },
+        { 100000, 1234567, "Scanning fonts\xe2\x80\xa6 100,000 of 1,234,567" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (FontCatalogue::progressText ({ c.done, c.total, true }), juce::String::fromUTF8 (c.text));
+}
+
 #if JUCE_LINUX
 namespace
 {
@@ -198,6 +210,7 @@ TEST (FaceScan, RecordsJoinJucesListInItsOrderAndDrawAsScanned)
 
     const auto generation = JuceFaceList::generation();
     EXPECT_GT (JuceFaceList::addRecords (records), 5);
+    juce::Typeface::clearTypefaceCache();
     EXPECT_NE (JuceFaceList::generation(), generation);
 
     const auto facesAdded = JuceFaceList::faces();
