@@ -218,12 +218,14 @@ FTTypefaceList::KnownTypeface* knownTypefaceOf (const juce::File& file, const Fa
     return known;
 }
 
-// The scan in progress hands over at most this many files per call from the
-// host's idle time, so that no call holds the host for long.
-constexpr size_t filesTakenPerCall = 1024;
+// The scan in progress hands over files in batches of this many, for at
+// most takeBudgetMs per call from the host's idle time, so that no call
+// holds the host for long.
+constexpr size_t filesTakenPerBatch = 1024;
+constexpr double takeBudgetMs = 6.0;
 // How long the first text the panel draws may wait for the faces that settle
-// JUCE's default families.
-constexpr int readyWaitMs = 300;
+// JUCE's default families (a warm start of 100,000 files stats them all first).
+constexpr int readyWaitMs = 1000;
 // How often JUCE's typeface cache is cleared while faces arrive.
 constexpr juce::uint32 typefaceClearIntervalMs = 400;
 
@@ -282,8 +284,9 @@ void settleJuceDefaults()
 {
     static bool settled = false;
     auto& faces = knownTypefaces();
-    if (std::exchange (settled, true) || faces.isEmpty())
+    if (settled || faces.isEmpty())
         return;
+    settled = true;
 
     juce::StringArray sans, serif, mono;
     std::set<juce::String> seenSans, seenSerif, seenMono;
@@ -418,7 +421,16 @@ bool JuceFaceList::startScan()
 
 int JuceFaceList::takeScanned()
 {
-    return takeFromScan (filesTakenPerCall);
+    const auto started = juce::Time::getMillisecondCounterHiRes();
+    int added = 0;
+    while (vetting().scan != nullptr)
+    {
+        const auto before = vetting().generation;
+        added += takeFromScan (filesTakenPerBatch);
+        if (vetting().generation == before || juce::Time::getMillisecondCounterHiRes() - started >= takeBudgetMs)
+            break;
+    }
+    return added;
 }
 
 JuceFaceList::ScanState JuceFaceList::scanState()
