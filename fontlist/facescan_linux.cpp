@@ -255,7 +255,7 @@ void FaceScan::run()
     }
     publish (batch, 0);
 
-    const bool cacheChanged = ! toRead.empty() || kept.size() != cached.size();
+    const bool cacheChanged = ! toRead.empty() || kept.size() != cached.size() || ! cacheFile.existsAsFile();
     cached.clear();
 
     const auto likelyDefaults = std::stable_partition (toRead.begin(), toRead.end(),

@@ -218,45 +218,6 @@ FTTypefaceList::KnownTypeface* knownTypefaceOf (const juce::File& file, const Fa
     return known;
 }
 
-// The scan in progress hands over files in batches of this many, for at
-// most takeBudgetMs per call from the host's idle time, so that no call
-// holds the host for long.
-constexpr size_t filesTakenPerBatch = 1024;
-constexpr double takeBudgetMs = 6.0;
-// How long the first text the panel draws may wait for the faces that settle
-// JUCE's default families (a warm start of 100,000 files stats them all first).
-constexpr int readyWaitMs = 1000;
-// How often JUCE's typeface cache is cleared while faces arrive.
-constexpr juce::uint32 typefaceClearIntervalMs = 400;
-
-// Takes what the background scan has handed over into JUCE's list; the scan
-// goes when it is done.
-int takeFromScan (size_t maxFiles)
-{
-    auto& v = vetting();
-    if (v.scan == nullptr)
-        return 0;
-
-    const auto added = JuceFaceList::addRecords (v.scan->take (maxFiles));
-    const bool drained = v.scan->drained();
-    const auto now = juce::Time::getMillisecondCounter();
-    if (v.typefacesStale && (drained || now - v.lastTypefaceClear >= typefaceClearIntervalMs))
-    {
-        juce::Typeface::clearTypefaceCache();
-        v.typefacesStale = false;
-        v.lastTypefaceClear = now;
-    }
-
-    if (drained)
-    {
-        const auto progress = v.scan->progress();
-        v.lastScan = { progress.filesDone, progress.filesTotal, progress.filesRead, false, progress.listed };
-        v.scan.reset();
-    }
-
-    return added;
-}
-
 // JUCE settles its default sans, serif and monospaced families once per
 // process, at the first text drawn, by searching the families of each kind
 // with StringArray::addIfNotAlreadyThere: quadratic, most of a second at
@@ -321,6 +282,50 @@ void settleJuceDefaults()
 
     faces.clearQuick (false);
     faces.swapWith (whole);
+}
+
+// The scan in progress hands over files in batches of this many, for at
+// most takeBudgetMs per call from the host's idle time, so that no call
+// holds the host for long.
+constexpr size_t filesTakenPerBatch = 1024;
+constexpr double takeBudgetMs = 6.0;
+// How long the first text the panel draws may wait for the faces that settle
+// JUCE's default families: settled on an empty list they would be no family
+// at all for the rest of the process. A start with 100,000 files stats them
+// all first, which takes seconds on a slow disk.
+constexpr int readyWaitMs = 5000;
+// How often JUCE's typeface cache is cleared while faces arrive.
+constexpr juce::uint32 typefaceClearIntervalMs = 400;
+
+// Takes what the background scan has handed over into JUCE's list; the scan
+// goes when it is done.
+int takeFromScan (size_t maxFiles)
+{
+    auto& v = vetting();
+    if (v.scan == nullptr)
+        return 0;
+
+    const auto added = JuceFaceList::addRecords (v.scan->take (maxFiles));
+    // Before any face of the list can be drawn: JUCE would settle its
+    // defaults itself at the first text, in quadratic time.
+    settleJuceDefaults();
+    const bool drained = v.scan->drained();
+    const auto now = juce::Time::getMillisecondCounter();
+    if (v.typefacesStale && (drained || now - v.lastTypefaceClear >= typefaceClearIntervalMs))
+    {
+        juce::Typeface::clearTypefaceCache();
+        v.typefacesStale = false;
+        v.lastTypefaceClear = now;
+    }
+
+    if (drained)
+    {
+        const auto progress = v.scan->progress();
+        v.lastScan = { progress.filesDone, progress.filesTotal, progress.filesRead, false, progress.listed };
+        v.scan.reset();
+    }
+
+    return added;
 }
 
 // The scan JUCE made at its first font use, vetted, with the collections it
