@@ -108,7 +108,6 @@ int scanFigures()
     JuceFaceList::ScanState seen;
     while (FontCatalogue::scanProgress().running)
     {
-        seen = JuceFaceList::scanState();
         juce::Thread::sleep (15);
         const auto step = now();
         FontCatalogue::takeScanned();
@@ -125,7 +124,9 @@ int scanFigures()
         longestBlock = std::max (longestBlock, now() - step);
     }
     const auto scanMs = now() - started;
+   #if JUCE_LINUX
     seen = JuceFaceList::scanState();
+   #endif
     const auto families = FontCatalogue::installedFamilies().size();
     const auto memoryAfter = residentBytes();
 
