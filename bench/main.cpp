@@ -5,6 +5,7 @@
 #include "bench/benchpanel.h"
 #include "bench/stopwatch.h"
 #include "fontlist/fontcatalogue.h"
+#include "fontlist/jucefacelist.h"
 
 #include <cstdio>
 
@@ -66,11 +67,93 @@ juce::String describe (const juce::Array<juce::Font>& fonts)
         lines.add (f.getTypefaceName() + "/" + f.getTypefaceStyle());
     return lines.joinIntoString ("\n");
 }
+
+// The process's resident memory (VmRSS), in bytes.
+double residentBytes()
+{
+    juce::StringArray lines;
+    lines.addLines (juce::File ("/proc/self/status").loadFileAsString());
+    for (auto& line : lines)
+        if (line.startsWith ("VmRSS:"))
+            return (double) line.fromFirstOccurrenceOf (":", false, false).trim().getLargeIntValue() * 1024.0;
+    return 0;
 }
 
-int main()
+double now()
+{
+    return juce::Time::getMillisecondCounterHiRes();
+}
+
+// The background scan as the plug-in runs it (Linux): started, the panel
+// built and painted as soon as the first faces are in, the rest taken in
+// between 15 ms pauses as the host's idle calls and the panel's timer take it
+// (each such step is a block of the UI thread; rows are rebuilt at most
+// every 0.4 s, as the panel does). A run with a face cache from
+// an earlier run in the same HOME is a warm start. Then the list figures of
+// the full catalogue.
+int scanFigures()
+{
+    const auto memoryBefore = residentBytes();
+    const auto started = now();
+
+    FontCatalogue::startScan();
+    FontCatalogue::checkFaces();
+    BenchPanel bench (BenchPanel::Path::ours, 20);
+    bench.build();
+    const auto firstPaint = now() - started;
+    const auto rowsAtFirstPaint = bench.numRows();
+
+    double longestBlock = 0, lastRefresh = 0;
+    auto generation = FontCatalogue::generation();
+    JuceFaceList::ScanState seen;
+    while (FontCatalogue::scanProgress().running)
+    {
+        juce::Thread::sleep (15);
+        const auto step = now();
+        FontCatalogue::takeScanned();
+        // Rows follow the scan as the panel's ScanWatch has them follow it.
+        if (FontCatalogue::generation() != generation
+            && (! FontCatalogue::scanProgress().running || step - lastRefresh >= ScanWatch::familiesIntervalMs))
+        {
+            lastRefresh = step;
+            generation = FontCatalogue::generation();
+            bench.panel->refreshFonts();
+            bench.panel->rebuildRows();
+            bench.repaintList();
+        }
+        longestBlock = std::max (longestBlock, now() - step);
+    }
+    const auto scanMs = now() - started;
+   #if JUCE_LINUX
+    seen = JuceFaceList::scanState();
+   #endif
+    const auto families = FontCatalogue::installedFamilies().size();
+    const auto memoryAfter = residentBytes();
+
+    std::printf ("Background scan: %d files, %d read with FreeType (%s start), %d families\n",
+                 seen.filesTotal, seen.filesRead, seen.filesRead == 0 && seen.filesTotal > 0 ? "warm" : "cold", families);
+    std::printf ("  first paint after the start       %10.2f ms (%d rows known then)\n", firstPaint, rowsAtFirstPaint);
+    std::printf ("  whole scan taken in               %10.2f ms\n", scanMs);
+    std::printf ("  longest UI-thread step after it   %10.2f ms\n", longestBlock);
+    std::printf ("  resident memory, panel open       %10.1f MiB (%.1f MiB more than before the scan; %.0f bytes per family)\n",
+                 memoryAfter / 1048576.0, (memoryAfter - memoryBefore) / 1048576.0,
+                 families > 0 ? (memoryAfter - memoryBefore) / families : 0.0);
+
+    for (int size : { 20, 100 })
+    {
+        const auto f = measure (BenchPanel::Path::ours, size, 0);
+        std::printf ("  size %3d: keystroke %.2f ms, same-page repaint %.2f ms, new page %.2f ms\n",
+                     size, f.keystroke, f.samePage, f.newPage);
+    }
+    return 0;
+}
+}
+
+int main (int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI juce;
+    if (argc > 1 && juce::String (argv[1]) == "--scan")
+        return scanFigures();
 
     const char* folder = std::getenv ("JUCE_FONT_PATH");
     std::printf ("Font folders (JUCE_FONT_PATH): %s\n", folder != nullptr ? folder : "(fonts.conf)");

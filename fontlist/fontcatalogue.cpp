@@ -76,3 +76,63 @@ void FontCatalogue::enlargeTypefaceCache()
     if (! std::exchange (done, true))
         juce::Typeface::setTypefaceCacheSize (typefaceCacheSize);
 }
+
+void FontCatalogue::startScan()
+{
+   #if JUCE_LINUX
+    JuceFaceList::startScan();
+   #else
+    juce::Font::findAllTypefaceNames();
+   #endif
+}
+
+int FontCatalogue::takeScanned()
+{
+   #if JUCE_LINUX
+    return JuceFaceList::takeScanned();
+   #else
+    return 0;
+   #endif
+}
+
+void FontCatalogue::stopScan()
+{
+   #if JUCE_LINUX
+    JuceFaceList::stopScan();
+   #endif
+}
+
+FontCatalogue::ScanProgress FontCatalogue::scanProgress()
+{
+   #if JUCE_LINUX
+    const auto state = JuceFaceList::scanState();
+    return { state.filesDone, state.listed ? state.filesTotal : 0, state.running };
+   #else
+    return {};
+   #endif
+}
+
+int FontCatalogue::generation()
+{
+   #if JUCE_LINUX
+    return JuceFaceList::generation();
+   #else
+    return 0;
+   #endif
+}
+
+juce::String FontCatalogue::progressText (const ScanProgress& progress)
+{
+    const auto grouped = [] (int value)
+    {
+        auto digits = juce::String (juce::jmax (0, value));
+        for (int at = digits.length() - 3; at > 0; at -= 3)
+            digits = digits.substring (0, at) + "," + digits.substring (at);
+        return digits;
+    };
+
+    auto text = juce::String::fromUTF8 ("Scanning fonts\xe2\x80\xa6 ") + grouped (progress.done);
+    if (progress.total > 0)
+        text << " of " << grouped (progress.total);
+    return text;
+}

@@ -40,4 +40,28 @@ public:
     static void enlargeTypefaceCache();
 
     static constexpr int typefaceCacheSize = 128;
+
+    // Starts reading the installed fonts off the calling (UI) thread: on
+    // Linux a background scan whose faces join the catalogue as
+    // takeScanned hands them over; elsewhere the system's own list, at once.
+    static void startScan();
+    // Hands over what the background scan has read since; cheap, for every
+    // idle call. Returns the number of faces added.
+    static int takeScanned();
+    // Stops a background scan and joins its thread (before the module goes).
+    static void stopScan();
+
+    struct ScanProgress
+    {
+        int done = 0, total = 0;
+        bool running = false;
+    };
+    static ScanProgress scanProgress();
+
+    // Changes whenever the installed families may have changed.
+    static int generation();
+
+    // The bottom row's text while a scan runs: "Scanning fonts… 4,200 of
+    // 10,000" (or without "of …" while the folders are still being walked).
+    static juce::String progressText (const ScanProgress& progress);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fontlist/facerecord.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 #include <vector>
@@ -44,4 +46,41 @@ public:
     // files are gone (JUCE would crash opening them) or changed. Every face
     // added is checked first. Returns the number of files that added a face.
     static int rescan();
+
+    // Reads the font files on a background thread (FaceScan) instead of
+    // letting JUCE scan them at its first font use: JUCE's list starts empty
+    // and fills as takeScanned hands the scan's records over. Only before
+    // anything has used JUCE's fonts; returns false (and vets JUCE's own scan
+    // at once) otherwise.
+    static bool startScan();
+
+    // Puts what the scan has read since into JUCE's list, in JUCE's order: a
+    // bounded amount per call, so that an idle call stays short. Returns the
+    // number of faces added. checkFaces does this too, and the first time
+    // waits (briefly) for the faces that settle JUCE's default families.
+    static int takeScanned();
+
+    struct ScanState
+    {
+        int filesDone = 0, filesTotal = 0, filesRead = 0;
+        bool running = false;
+        bool listed = false;   // filesTotal is known
+    };
+    // The scan's progress; once it has ended, how it ended (not running).
+    static ScanState scanState();
+
+    // Waits for the scan to end and takes in everything it read.
+    static void finishScan();
+    // Stops the scan and joins its thread (module shutdown); what it handed
+    // over stays listed.
+    static void stopScan();
+
+    // Changes whenever faces come into or leave JUCE's list.
+    static int generation();
+
+    // Adds these files' faces to JUCE's list, without opening the files, in
+    // JUCE's order, as passed faces. Records must come from a scan. JUCE's
+    // typeface cache is left to the caller (takeScanned clears it a few
+    // times a second while faces arrive).
+    static int addRecords (const std::vector<FileRecord>& records);
 };

@@ -1,10 +1,12 @@
 #include "fontlist/jucefacelist.h"
 
+#include "fontlist/facecache.h"
 #include "fontlist/facecheck.h"
+#include "fontlist/facescan.h"
 #include "fontlist/jucefreetype_linux.h"
 
-#include <sys/stat.h>
-
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -33,26 +35,7 @@ bool isScannedKind (const juce::File& file)
     return file.hasFileExtension ("ttf;pfb;pcf;otf;ttc;otc");
 }
 
-// What a file looked like when its faces were checked: a file replaced or
-// rewritten since differs in one of these, even within the same second.
-struct Stamp
-{
-    juce::int64 size = -1, inode = 0, seconds = 0, nanoseconds = 0;
-
-    static Stamp of (const juce::File& file)
-    {
-        struct stat info {};
-        if (::stat (file.getFullPathName().toRawUTF8(), &info) != 0)
-            return {};
-        return { (juce::int64) info.st_size, (juce::int64) info.st_ino,
-                 (juce::int64) info.st_mtim.tv_sec, (juce::int64) info.st_mtim.tv_nsec };
-    }
-
-    bool operator== (const Stamp& other) const
-    {
-        return size == other.size && inode == other.inode && seconds == other.seconds && nanoseconds == other.nanoseconds;
-    }
-};
+using Stamp = FileStamp;
 
 // Which faces of JUCE's list have passed the check, and the files checked.
 struct Vetting
@@ -61,6 +44,12 @@ struct Vetting
     std::unordered_set<const FTTypefaceList::KnownTypeface*> passed;
     std::map<juce::String, Stamp> checkedFiles;   // files of listed faces, by full path
     bool initialised = false;
+    std::unique_ptr<FaceScan> scan;               // the background scan, while it runs
+    bool scanReady = false;                       // its first faces have been taken
+    JuceFaceList::ScanState lastScan;             // how the last scan ended
+    bool typefacesStale = false;                  // faces came since JUCE's typeface cache was cleared
+    juce::uint32 lastTypefaceClear = 0;
+    int generation = 0;
 };
 
 Vetting& vetting()
@@ -78,6 +67,7 @@ struct ForgetVettingAtShutdown : juce::DeletedAtShutdown
     ~ForgetVettingAtShutdown() override
     {
         auto& v = vetting();
+        v.scan.reset();
         v.passed.clear();
         v.checkedFiles.clear();
         v.initialised = false;
@@ -180,6 +170,164 @@ int scanAndVet (const juce::Array<juce::File>& files)
     return added;
 }
 
+// JUCE's order of its face list (FTTypefaceList::scanFontPaths sorts by the
+// tuple family, style normalcy, style, sans serif, monospaced, face index,
+// file), compared field by field without copying the names.
+int styleNormalcy (const juce::String& style)
+{
+    if (style == "Regular")                  return 0;
+    if (style == "Roman")                    return 1;
+    if (style == "Book")                     return 2;
+    if (style.containsIgnoreCase ("Bold"))   return 3;
+    if (style.containsIgnoreCase ("Italic")) return 4;
+    return 5;
+}
+
+bool inJuceOrder (const FTTypefaceList::KnownTypeface* a, const FTTypefaceList::KnownTypeface* b)
+{
+    if (a->family != b->family)
+        return a->family < b->family;
+    if (const auto na = styleNormalcy (a->style), nb = styleNormalcy (b->style); na != nb)
+        return na < nb;
+    if (a->style != b->style)
+        return a->style < b->style;
+    if (a->isSansSerif != b->isSansSerif)
+        return a->isSansSerif < b->isSansSerif;
+    if (a->isMonospaced != b->isMonospaced)
+        return a->isMonospaced < b->isMonospaced;
+    if (a->faceIndex != b->faceIndex)
+        return a->faceIndex < b->faceIndex;
+    return a->file < b->file;
+}
+
+// A face JUCE lists, made from its record without opening the file: JUCE's
+// constructor takes the names and flags from an FT_FaceRec, so a wrapper
+// whose own face never opened points at one filled from the record for that
+// moment only.
+FTTypefaceList::KnownTypeface* knownTypefaceOf (const juce::File& file, const FaceRecord& record,
+                                                juce::FTFaceWrapper& wrapper)
+{
+    FT_FaceRec filled {};
+    filled.family_name = const_cast<FT_String*> (record.family.c_str());
+    filled.style_name = const_cast<FT_String*> (record.style.c_str());
+    filled.face_flags = FT_FACE_FLAG_SCALABLE | (record.monospaced ? FT_FACE_FLAG_FIXED_WIDTH : 0);
+
+    wrapper.face = &filled;
+    auto* known = new FTTypefaceList::KnownTypeface (file, record.index, wrapper);
+    wrapper.face = nullptr;
+    return known;
+}
+
+// JUCE settles its default sans, serif and monospaced families once per
+// process, at the first text drawn, by searching the families of each kind
+// with StringArray::addIfNotAlreadyThere: quadratic, most of a second at
+// 10,000 families. The same choice (JUCE's pickBestFont) is made here in
+// linear time, and JUCE then settles its defaults on a list of only the
+// chosen families' faces, where its search gives the same answers: every
+// earlier match in the short list would be one in the whole list too.
+juce::String pickAsJuceDoes (const juce::StringArray& names, std::initializer_list<const char*> choices)
+{
+    for (auto* choice : choices)
+        if (names.contains (choice, true))
+            return choice;
+    for (auto* choice : choices)
+        for (auto& name : names)
+            if (name.startsWithIgnoreCase (choice))
+                return name;
+    for (auto* choice : choices)
+        for (auto& name : names)
+            if (name.containsIgnoreCase (choice))
+                return name;
+    return names[0];
+}
+
+void settleJuceDefaults()
+{
+    static bool settled = false;
+    auto& faces = knownTypefaces();
+    if (settled || faces.isEmpty())
+        return;
+    settled = true;
+
+    juce::StringArray sans, serif, mono;
+    std::set<juce::String> seenSans, seenSerif, seenMono;
+    for (auto* face : faces)
+    {
+        if (face->isMonospaced && seenMono.insert (face->family).second)
+            mono.add (face->family);
+        if (face->isSansSerif && seenSans.insert (face->family).second)
+            sans.add (face->family);
+        if (! (face->isSansSerif || face->isMonospaced) && seenSerif.insert (face->family).second)
+            serif.add (face->family);
+    }
+
+    const juce::StringArray chosen {
+        pickAsJuceDoes (sans, { "Verdana", "Bitstream Vera Sans", "Luxi Sans", "Liberation Sans", "DejaVu Sans", "Sans" }),
+        pickAsJuceDoes (serif, { "Bitstream Vera Serif", "Times", "Nimbus Roman", "Liberation Serif", "DejaVu Serif", "Serif" }),
+        pickAsJuceDoes (mono, { "DejaVu Sans Mono", "Bitstream Vera Sans Mono", "Sans Mono", "Liberation Mono", "Courier",
+                                "DejaVu Mono", "Mono" })
+    };
+
+    FaceArray whole;
+    whole.swapWith (faces);
+    for (auto* face : whole)
+        for (auto& name : chosen)
+            if (name.isNotEmpty() && face->family.equalsIgnoreCase (name))
+            {
+                faces.add (face);
+                break;
+            }
+
+    juce::Font::getDefaultTypefaceForFont (juce::Font());
+
+    faces.clearQuick (false);
+    faces.swapWith (whole);
+}
+
+// The scan in progress hands over files in batches of this many, for at
+// most takeBudgetMs per call from the host's idle time, so that no call
+// holds the host for long.
+constexpr size_t filesTakenPerBatch = 1024;
+constexpr double takeBudgetMs = 6.0;
+// How long the first text the panel draws may wait for the faces that settle
+// JUCE's default families: settled on an empty list they would be no family
+// at all for the rest of the process. A start with 100,000 files stats them
+// all first, which takes seconds on a slow disk.
+constexpr int readyWaitMs = 5000;
+// How often JUCE's typeface cache is cleared while faces arrive.
+constexpr juce::uint32 typefaceClearIntervalMs = 400;
+
+// Takes what the background scan has handed over into JUCE's list; the scan
+// goes when it is done.
+int takeFromScan (size_t maxFiles)
+{
+    auto& v = vetting();
+    if (v.scan == nullptr)
+        return 0;
+
+    const auto added = JuceFaceList::addRecords (v.scan->take (maxFiles));
+    // Before any face of the list can be drawn: JUCE would settle its
+    // defaults itself at the first text, in quadratic time.
+    settleJuceDefaults();
+    const bool drained = v.scan->drained();
+    const auto now = juce::Time::getMillisecondCounter();
+    if (v.typefacesStale && (drained || now - v.lastTypefaceClear >= typefaceClearIntervalMs))
+    {
+        juce::Typeface::clearTypefaceCache();
+        v.typefacesStale = false;
+        v.lastTypefaceClear = now;
+    }
+
+    if (drained)
+    {
+        const auto progress = v.scan->progress();
+        v.lastScan = { progress.filesDone, progress.filesTotal, progress.filesRead, false, progress.listed };
+        v.scan.reset();
+    }
+
+    return added;
+}
+
 // The scan JUCE made at its first font use, vetted, with the collections it
 // skipped added; once per process.
 void ensureVetted()
@@ -187,7 +335,8 @@ void ensureVetted()
     auto& v = vetting();
     if (v.initialised)
     {
-        removeUnvetted();
+        if (removeUnvetted() > 0)
+            ++v.generation;
         return;
     }
 
@@ -197,6 +346,7 @@ void ensureVetted()
     const auto removed = removeUnvetted();
     if (JuceFaceList::rescan() == 0 && removed > 0)
         juce::Typeface::clearTypefaceCache();
+    settleJuceDefaults();
 }
 }
 
@@ -234,7 +384,122 @@ juce::StringArray JuceFaceList::fontFolders()
 
 void JuceFaceList::checkFaces()
 {
+    auto& v = vetting();
+    if (v.scan != nullptr && ! v.scanReady)
+    {
+        v.scanReady = true;
+        v.scan->waitUntilReady (readyWaitMs);
+        takeFromScan (SIZE_MAX);
+        settleJuceDefaults();
+    }
     ensureVetted();
+}
+
+bool JuceFaceList::startScan()
+{
+    auto& v = vetting();
+    if (v.initialised || FTTypefaceList::getInstanceWithoutCreating() != nullptr)
+    {
+        ensureVetted();
+        return false;
+    }
+
+    // JUCE's list is made empty: its constructor scans the folders that
+    // JUCE_FONT_PATH names, here one that does not exist. The variable is
+    // put back at once, so the folders are still found as JUCE finds them.
+    const auto folders = fontFolders();
+    const auto* previous = std::getenv ("JUCE_FONT_PATH");
+    const std::string kept = previous != nullptr ? previous : "";
+    setenv ("JUCE_FONT_PATH", "/nonexistent/glyphary-scans-in-background", 1);
+    FTTypefaceList::getInstance();
+    if (previous != nullptr)
+        setenv ("JUCE_FONT_PATH", kept.c_str(), 1);
+    else
+        unsetenv ("JUCE_FONT_PATH");
+
+    v.initialised = true;
+    v.scanReady = false;
+    ForgetVettingAtShutdown::current() = new ForgetVettingAtShutdown();
+    v.scan = std::make_unique<FaceScan> (folders, FaceCache::file());
+    return true;
+}
+
+int JuceFaceList::takeScanned()
+{
+    const auto started = juce::Time::getMillisecondCounterHiRes();
+    int added = 0;
+    while (vetting().scan != nullptr)
+    {
+        const auto before = vetting().generation;
+        added += takeFromScan (filesTakenPerBatch);
+        if (vetting().generation == before || juce::Time::getMillisecondCounterHiRes() - started >= takeBudgetMs)
+            break;
+    }
+    return added;
+}
+
+JuceFaceList::ScanState JuceFaceList::scanState()
+{
+    auto& v = vetting();
+    if (v.scan == nullptr)
+        return v.lastScan;
+
+    const auto progress = v.scan->progress();
+    return { progress.filesDone, progress.filesTotal, progress.filesRead, true, progress.listed };
+}
+
+void JuceFaceList::finishScan()
+{
+    auto& v = vetting();
+    if (v.scan == nullptr)
+        return;
+
+    v.scanReady = true;
+    v.scan->waitUntilFinished (-1);
+    while (v.scan != nullptr)
+        takeFromScan (SIZE_MAX);
+}
+
+void JuceFaceList::stopScan()
+{
+    vetting().scan.reset();
+}
+
+int JuceFaceList::generation()
+{
+    return vetting().generation;
+}
+
+int JuceFaceList::addRecords (const std::vector<FileRecord>& records)
+{
+    auto& v = vetting();
+    auto& faces = knownTypefaces();
+    const auto before = faces.size();
+    const juce::FTLibWrapper::Ptr library (new juce::FTLibWrapper());
+    juce::FTFaceWrapper wrapper (library, nullptr, 0, 0);
+
+    for (const auto& record : records)
+    {
+        const juce::File file (record.path);
+        v.checkedFiles[record.path] = record.stamp;
+        for (const auto& face : record.faces)
+            v.passed.insert (faces.add (knownTypefaceOf (file, face, wrapper)));
+    }
+
+    const auto added = faces.size() - before;
+    if (added == 0)
+        return 0;
+
+    // The new faces sorted, then merged in: JUCE's order in linear time.
+    auto* first = faces.begin();
+    std::sort (first + before, faces.end(), inJuceOrder);
+    std::inplace_merge (first, first + before, faces.end(), inJuceOrder);
+
+    // A family asked for before its faces came has a typeface without glyphs
+    // in JUCE's cache: takeFromScan clears it a few times a second, and at the end.
+    v.typefacesStale = true;
+    ++v.generation;
+    return added;
 }
 
 int JuceFaceList::rescan()
@@ -246,6 +511,7 @@ int JuceFaceList::rescan()
         return 0;
     }
 
+    finishScan();
     removeUnvetted();
 
     // Files gone since they were checked, and files changed since: their faces
@@ -292,6 +558,7 @@ int JuceFaceList::rescan()
         // made from files that changed are made afresh.
         FTTypefaceList::getInstance()->scanFontPaths ({});
         juce::Typeface::clearTypefaceCache();
+        ++v.generation;
     }
 
     return added;

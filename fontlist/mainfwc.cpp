@@ -8,6 +8,7 @@
 #include "fontlist/glyphcoverage.h"
 #include "ui/about.h"
 #include "ui/jucolors.h"
+#include "ui/panelfont.h"
 
 namespace
 {
@@ -98,6 +99,18 @@ MainFWC::MainFWC()
     recentBox.setColour (juce::ListBox::outlineColourId, colours.grey ("btfr"));
     recentBox.setColour (juce::ListBox::backgroundColourId, colours.grey ("listbg").withAlpha ((juce::uint8) 0));
     recentBox.setRowHeight (rowHeightFor (sampleSizeButton.value));
+
+    scanWatch.onFamilies = [this]
+    {
+        refreshFonts();
+        rebuildRows();
+    };
+    scanWatch.onProgress = [this]
+    {
+        resized();
+        repaint (0, getHeight() - 33, getWidth(), 33);
+    };
+    scanWatch.start();
 }
 
 MainFWC::~MainFWC()
@@ -241,7 +254,9 @@ void MainFWC::resized()
     const int g = juce::jmin (e - f, 60);
     sampleSizeButton.setBounds (x0 + w - e, H - 25, f, 18);
     applyButton.setBounds (x0 + w - g, H - 25, g, 18);
-    sampleEditor.setBounds (x0, H - 25, (w - e) - juce::jmin (w - e, 6), 18);
+    const int sampleWidth = (w - e) - juce::jmin (w - e, 6);
+    const int scanWidth = juce::jmin (sampleWidth, scanTextWidth());
+    sampleEditor.setBounds (x0 + scanWidth, H - 25, sampleWidth - scanWidth, 18);
 
     // The search box lies over the strip, inside the room made for it.
     searchBox.setVisible (roomForSearch);
@@ -265,6 +280,22 @@ void MainFWC::paint (juce::Graphics& g)
     sampleEditor.setColour (juce::TextEditor::focusedOutlineColourId, colours.rgba ("focus", "focusalpha"));
     sampleEditor.setColour (juce::TextEditor::highlightedTextColourId, colours.rgb ("textWhilite"));
     sampleEditor.setColour (juce::TextEditor::highlightColourId, colours.rgb ("texthilite"));
+
+    if (scanWatch.scanning())
+    {
+        const int x0 = juce::jmin (7, getWidth());
+        g.setColour (colours.grey ("btfr"));
+        g.setFont (PanelFont::withHeight (12.0f));
+        g.drawText (scanWatch.progressText(), x0, getHeight() - 25, scanTextWidth() - 4, 18,
+                    juce::Justification::centredLeft, true);
+    }
+}
+
+int MainFWC::scanTextWidth() const
+{
+    if (! scanWatch.scanning())
+        return 0;
+    return juce::roundToInt (std::ceil (PanelFont::withHeight (12.0f).getStringWidthFloat (scanWatch.progressText()))) + 10;
 }
 
 void MainFWC::paintListBoxItem (int rowNumber, juce::Graphics& g, int width, int height, bool rowIsSelected)

@@ -6,6 +6,7 @@
 #include "fontlist/boxitem.h"
 #include "fontlist/recentfonts.h"
 #include "fontlist/recentrows.h"
+#include "fontlist/scanwatch.h"
 #include "fontlist/searundo.h"
 #include "mainform/myundotext.h"
 #include "ui/aebutton.h"
@@ -116,8 +117,14 @@ public:
     juce::String filterText;
     MySED searchBox;
     CBFeelTE textFeel;
+    // While fonts are scanned in the background: rows follow as families
+    // arrive, and the bottom row shows how far the scan is.
+    ScanWatch scanWatch;
 
 private:
+    // The part of the bottom row the scan's progress takes, left of the sample field.
+    int scanTextWidth() const;
+
     bool rebuilding = false;   // selection changes made by rebuildRows are not the user's
 
     void applyRow (int row);

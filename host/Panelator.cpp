@@ -207,12 +207,13 @@ HostErr myIdle (HostRefcon globalRefcon, HostRefcon, int32_t*)
         if (g_idleState == 0)
         {
             g_idleState = 1;
-            // Let the system's font scan, and on Linux the check of every
-            // face it found, happen while the host starts up, not when the
-            // user first opens the panel.
-            juce::Font::findAllTypefaceNames();
-            FontCatalogue::checkFaces();
+            // The font scan starts while the host starts up, not when the
+            // user first opens the panel; on Linux it reads and checks the
+            // files on a thread of its own and every idle call takes in a
+            // little of what it read.
+            FontCatalogue::startScan();
         }
+        FontCatalogue::takeScanned();
 
         if (g_idleState == 1 && g_panelMade)
         {
@@ -243,6 +244,8 @@ HostErr S_DeathHookFunc (HostRefcon globalRefcon, HostRefcon)
 
         g_live = nullptr;
         panelator->disposeCurrentPanel();
+        // No thread of the module may outlive it.
+        FontCatalogue::stopScan();
         MyClass::getInstance()->removeChangeListener (panelator.get());
 
         g_keeper.reset();

@@ -1,6 +1,8 @@
 #include "hostsim/core/HookRegistry.h"
 #include "hostsim/core/PluginCallScope.h"
 
+#include <juce_core/juce_core.h>
+
 #include <iostream>
 
 HookRegistry::HookRegistry (std::function<HostRefcon (HostPluginId)> globalRefconOfPlugin)
@@ -83,7 +85,9 @@ void HookRegistry::runIdleHooks()
         auto& r = idleHooks[i];
         PluginCallScope scope (r.plugin);
         int32_t maxSleep = 15;
+        const auto started = juce::Time::getMillisecondCounterHiRes();
         const auto err = r.hook (globalRefconOf (r.plugin), r.refcon, &maxSleep);
+        longestIdleCallMs = juce::jmax (longestIdleCallMs, juce::Time::getMillisecondCounterHiRes() - started);
         if (err != kHostErrNone && ! idleHooks[i].reportedError)
         {
             idleHooks[i].reportedError = true;

@@ -46,6 +46,9 @@ public:
     void clear();
 
     int getIdleRounds() const noexcept   { return idleRounds; }
+    // The longest single idle-hook call since the last reset, in milliseconds.
+    double getLongestIdleCallMs() const noexcept { return longestIdleCallMs; }
+    void resetLongestIdleCall() noexcept { longestIdleCallMs = 0; }
     int getIdleHookCount() const noexcept { return (int) idleHooks.size(); }
 
 private:
@@ -68,4 +71,5 @@ private:
     std::vector<Registration<HostIdleHook>> idleHooks;
     std::vector<Registration<HostDeathHook>> deathHooks;
     int idleRounds = 0;
+    double longestIdleCallMs = 0;
 };

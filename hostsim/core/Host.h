@@ -84,6 +84,7 @@ public:
     const CompositionPanel& getComposition() const noexcept   { return composition; }
     const SuiteTables& getSuites() const noexcept      { return suites; }
     const HookRegistry& getHooks() const noexcept      { return hooks; }
+    HookRegistry& getHooks() noexcept                  { return hooks; }
     const XDisplay& getDisplay() const noexcept        { return display; }
     const std::vector<std::unique_ptr<PluginModule>>& getModules() const noexcept   { return modules; }
 

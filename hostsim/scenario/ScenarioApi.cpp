@@ -412,6 +412,22 @@ void ScenarioApi::addStateFunctions()
 
     functions.push_back ({ "badReleases", [this] (const auto&) { return juce::var (host.getSuites().getBadReleases()); } });
     functions.push_back ({ "idleRounds", [this] (const auto&) { return juce::var (host.getHooks().getIdleRounds()); } });
+    functions.push_back ({ "longestIdleCall", [this] (const auto&) { return juce::var (host.getHooks().getLongestIdleCallMs()); } });
+    functions.push_back ({ "residentBytes", [] (const auto&)
+    {
+        // VmRSS of /proc/self/status (Linux); 0 where there is none.
+        juce::StringArray lines;
+        lines.addLines (juce::File ("/proc/self/status").loadFileAsString());
+        for (auto& line : lines)
+            if (line.startsWith ("VmRSS:"))
+                return juce::var ((double) line.fromFirstOccurrenceOf (":", false, false).trim().getLargeIntValue() * 1024.0);
+        return juce::var (0.0);
+    } });
+    functions.push_back ({ "resetLongestIdleCall", [this] (const auto&)
+    {
+        host.getHooks().resetLongestIdleCall();
+        return juce::var();
+    } });
 
     functions.push_back ({ "userDocuments", [] (const auto&)
     {

@@ -1,0 +1,33 @@
+// Run by scan_idle.sh in the stand-in host on a generated corpus: how long
+// the plug-in holds the host's idle calls while its font scan runs, first
+// with no panel open, then with the panel open and following the scan.
+// then: scan_idle.then.js
+// time limit: 900
+// args: --prelude $SCENARIO_DIR/../tests/scenarios/prelude.js
+
+var cache = host.userDocuments() + '/Glyphary/facecache.bin';
+function cacheWritten() { return /^GLYFACE/.test(host.readText(cache) || ''); }
+function ms(v) { return v.toFixed(2) + ' ms'; }
+
+test('cold scan: the longest idle-hook call', function () {
+    host.resetLongestIdleCall();
+    settle(500);
+    print('cold, no panel, first 0.5 s of the scan:  longest idle-hook call ' + ms(host.longestIdleCall()));
+
+    host.resetLongestIdleCall();
+    var opened = Date.now();
+    host.choose('Glyphary');
+    assert(waitFor(function () { return glyphary().container !== 0; }), 'opened');
+    host.resize('Glyphary', 700, 600);
+    settle(100);
+    print('cold, opening the panel mid-scan:         longest idle-hook call ' + ms(host.longestIdleCall()) +
+          ' (command to open panel ' + (Date.now() - opened) + ' ms of wall time, pumping included)');
+
+    host.resetLongestIdleCall();
+    var started = Date.now();
+    assert(waitFor(function () { return cacheWritten(); }, 800000), 'the scan ends');
+    print('cold, panel open, rest of the scan:        longest idle-hook call ' + ms(host.longestIdleCall()) +
+          ' (' + ((Date.now() - started) / 1000).toFixed(1) + ' s to the end of the scan)');
+    settle(300);
+    print('cold, panel open after the scan:           host resident memory ' + (host.residentBytes() / 1048576).toFixed(1) + ' MiB');
+});

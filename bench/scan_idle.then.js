@@ -1,0 +1,24 @@
+// Follow-up of scan_idle.js in the same home: a warm start from the face cache.
+// args: --prelude $SCENARIO_DIR/../tests/scenarios/prelude.js
+
+function ms(v) { return v.toFixed(2) + ' ms'; }
+
+test('warm start: the longest idle-hook call', function () {
+    host.resetLongestIdleCall();
+    settle(300);
+    print('warm, no panel, first 0.3 s:               longest idle-hook call ' + ms(host.longestIdleCall()));
+
+    host.resetLongestIdleCall();
+    var command = Date.now();
+    host.choose('Glyphary');
+    assert(waitFor(function () { return glyphary().container !== 0; }), 'opened');
+    host.resize('Glyphary', 700, 600);
+    var opened = Date.now() - command;
+    settle(100);
+    print('warm, opening the panel:                   longest idle-hook call ' + ms(host.longestIdleCall()) +
+          ' (command to open panel ' + opened + ' ms of wall time, pumping included)');
+    host.resetLongestIdleCall();
+    settle(2000);
+    print('warm, panel open, next 2 s:                longest idle-hook call ' + ms(host.longestIdleCall()));
+    print('warm, panel open:                          host resident memory ' + (host.residentBytes() / 1048576).toFixed(1) + ' MiB');
+});

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <string>
+#include <vector>
+
+// What a font file looked like when its faces were read: a file replaced or
+// rewritten since differs in one of these, even within the same second.
+struct FileStamp
+{
+    juce::int64 size = -1, inode = 0, seconds = 0, nanoseconds = 0;
+
+    // The file's stamp now; size -1 when it cannot be read.
+    static FileStamp of (const juce::File& file);
+
+    bool known() const noexcept { return size >= 0; }
+
+    bool operator== (const FileStamp& other) const noexcept
+    {
+        return size == other.size && inode == other.inode && seconds == other.seconds && nanoseconds == other.nanoseconds;
+    }
+    bool operator!= (const FileStamp& other) const noexcept { return ! (*this == other); }
+};
+
+// One face of a font file that passed FaceCheck and that JUCE lists (it is
+// scalable). The names are FreeType's own bytes: JUCE reads them as they are.
+struct FaceRecord
+{
+    std::string family, style;
+    int index = 0;
+    bool monospaced = false;
+
+    bool operator== (const FaceRecord& other) const
+    {
+        return family == other.family && style == other.style && index == other.index && monospaced == other.monospaced;
+    }
+};
+
+// A font file as the scan found it: its listed faces, none when it holds no
+// usable one.
+struct FileRecord
+{
+    juce::String path;
+    FileStamp stamp;
+    std::vector<FaceRecord> faces;
+
+    bool operator== (const FileRecord& other) const
+    {
+        return path == other.path && stamp == other.stamp && faces == other.faces;
+    }
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "fontlist/facerecord.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+// Reads the font files of the font folders on a thread of its own (Linux):
+// every file is stamped, a file whose stamp matches its record in the face
+// cache is taken from the cache unread, any other is opened and its faces
+// checked (FaceCheck, FreeType of its own). The records are handed over in
+// batches, cached files first; at the end the cache is rewritten when
+// anything differed. It never calls into JUCE's font classes.
+class FaceScan
+{
+public:
+    struct Progress
+    {
+        int filesDone = 0, filesTotal = 0;
+        int filesRead = 0;          // opened with FreeType (not taken from the cache)
+        bool listed = false;        // the folders have been walked: filesTotal is known
+        bool ready = false;         // the first faces are there (see waitUntilReady)
+        bool finished = false;
+        bool cacheWritten = false;
+    };
+
+    // Starts at once.
+    FaceScan (const juce::StringArray& folders, const juce::File& cacheFile);
+    // Stops and joins the thread.
+    ~FaceScan();
+
+    // The records handed over since the last call, at most `maxFiles` of them.
+    std::vector<FileRecord> take (size_t maxFiles = SIZE_MAX);
+    Progress progress() const;
+    // Finished, and every record taken.
+    bool drained() const;
+
+    // Waits until the records that settle the default families are in: the
+    // whole cache, or on a first scan the files named like JUCE's default
+    // sans, serif and monospaced faces. False when time ran out first.
+    bool waitUntilReady (int milliseconds);
+    // Waits until every file has been handed over; -1 waits for ever.
+    bool waitUntilFinished (int milliseconds);
+
+    // Asks the thread to stop after the file it is reading and joins it.
+    void stop();
+
+    // Files handed over in one batch: read ones go in small batches, so that
+    // the first ones arrive early.
+    static constexpr size_t cachedBatchFiles = 1024;
+    static constexpr size_t readBatchFiles = 16;
+
+private:
+    void run();
+    void publish (std::vector<FileRecord>& batch, int filesReadNow);
+    template <typename Predicate>
+    bool waitFor (int milliseconds, Predicate);
+
+    const juce::StringArray folders;
+    const juce::File cacheFile;
+
+    mutable std::mutex lock;
+    std::condition_variable changed;
+    std::deque<FileRecord> pending;
+    Progress state;
+    std::atomic<bool> stopping { false };
+    std::thread thread;
+};

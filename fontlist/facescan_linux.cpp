@@ -1,0 +1,303 @@
+#include "fontlist/facescan.h"
+
+#include "fontlist/facecache.h"
+#include "fontlist/facecheck.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace
+{
+// JUCE's extensions, and collections, which JUCE's own scan skips; in any case.
+bool isScannedKind (const char* name)
+{
+    const auto* dot = std::strrchr (name, '.');
+    if (dot == nullptr)
+        return false;
+    for (auto* kind : { ".ttf", ".pfb", ".pcf", ".otf", ".ttc", ".otc" })
+        if (strcasecmp (dot, kind) == 0)
+            return true;
+    return false;
+}
+
+struct Found
+{
+    std::string path;
+    FileStamp stamp;
+};
+
+// Deeper than any font folder: a symbolic link that loops ends here.
+constexpr int maxFolderDepth = 32;
+
+// The font files under a folder with their stamps, as JUCE's recursive
+// iterator finds them (hidden entries too, symbolic links followed), each
+// path once. One stat per entry, which is all a warm start costs a file.
+void walk (const std::string& folder, int depth, std::vector<Found>& found,
+           std::unordered_set<std::string>& seen, const std::atomic<bool>& stopping)
+{
+    if (depth > maxFolderDepth || stopping)
+        return;
+    auto* dir = ::opendir (folder.c_str());
+    if (dir == nullptr)
+        return;
+
+    while (const auto* entry = ::readdir (dir))
+    {
+        if (std::strcmp (entry->d_name, ".") == 0 || std::strcmp (entry->d_name, "..") == 0)
+            continue;
+        auto path = folder + (folder.back() == '/' ? "" : "/") + entry->d_name;
+        struct stat info {};
+        if (::stat (path.c_str(), &info) != 0)
+            continue;
+        if (S_ISDIR (info.st_mode))
+            walk (path, depth + 1, found, seen, stopping);
+        else if (isScannedKind (entry->d_name) && seen.insert (path).second)
+            found.push_back ({ std::move (path), { (juce::int64) info.st_size, (juce::int64) info.st_ino,
+                                                   (juce::int64) info.st_mtim.tv_sec, (juce::int64) info.st_mtim.tv_nsec } });
+    }
+    ::closedir (dir);
+}
+
+// Files that likely hold a face JUCE picks as its default sans, serif or
+// monospaced family: read first on a scan without a cache, so that JUCE's
+// defaults, settled once per process at the first text drawn, are the ones
+// the whole library gives.
+bool namedLikeADefault (const juce::File& file)
+{
+    static const char* const names[] = { "verdana", "vera", "luxi", "liberation", "dejavu",
+                                         "times", "nimbus", "courier" };
+    const auto name = file.getFileName().toLowerCase();
+    for (auto* n : names)
+        if (name.contains (n))
+            return true;
+    return false;
+}
+
+struct Library
+{
+    Library()  { if (FT_Init_FreeType (&library) != 0) library = nullptr; }
+    ~Library() { if (library != nullptr) FT_Done_FreeType (library); }
+    FT_Library library = nullptr;
+};
+
+// The faces JUCE would list of a file (scalable ones) that pass the check.
+FileRecord readFile (const juce::File& file, const FileStamp& stamp, const FaceCheck& check, FT_Library library)
+{
+    FileRecord record { file.getFullPathName(), stamp, {} };
+    if (library == nullptr)
+        return record;
+
+    const auto count = juce::jmin (check.faceCount (file), (int) FaceCache::maxFacesPerFile);
+    for (int index = 0; index < count; ++index)
+    {
+        if (check.check (file, index) != FaceCheck::Verdict::usable)
+            continue;
+
+        FT_Face face = nullptr;
+        if (FT_New_Face (library, file.getFullPathName().toRawUTF8(), index, &face) != 0)
+            continue;
+
+        if ((face->face_flags & FT_FACE_FLAG_SCALABLE) != 0 && face->family_name != nullptr)
+            record.faces.push_back ({ face->family_name, face->style_name != nullptr ? face->style_name : "",
+                                      index, (face->face_flags & FT_FACE_FLAG_FIXED_WIDTH) != 0 });
+        FT_Done_Face (face);
+    }
+    return record;
+}
+}
+
+FaceScan::FaceScan (const juce::StringArray& foldersToScan, const juce::File& cache)
+    : folders (foldersToScan), cacheFile (cache)
+{
+    thread = std::thread ([this] { run(); });
+}
+
+FaceScan::~FaceScan()
+{
+    stop();
+}
+
+void FaceScan::stop()
+{
+    stopping = true;
+    if (thread.joinable())
+        thread.join();
+}
+
+std::vector<FileRecord> FaceScan::take (size_t maxFiles)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    const auto count = std::min (maxFiles, pending.size());
+    std::vector<FileRecord> batch (std::make_move_iterator (pending.begin()),
+                                   std::make_move_iterator (pending.begin() + (std::ptrdiff_t) count));
+    pending.erase (pending.begin(), pending.begin() + (std::ptrdiff_t) count);
+    return batch;
+}
+
+FaceScan::Progress FaceScan::progress() const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    return state;
+}
+
+bool FaceScan::drained() const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    return state.finished && pending.empty();
+}
+
+template <typename Predicate>
+bool FaceScan::waitFor (int milliseconds, Predicate done)
+{
+    std::unique_lock<std::mutex> guard (lock);
+    if (milliseconds < 0)
+    {
+        changed.wait (guard, [&] { return done (state); });
+        return true;
+    }
+    return changed.wait_for (guard, std::chrono::milliseconds (milliseconds), [&] { return done (state); });
+}
+
+bool FaceScan::waitUntilReady (int milliseconds)
+{
+    return waitFor (milliseconds, [] (const Progress& p) { return p.ready || p.finished; });
+}
+
+bool FaceScan::waitUntilFinished (int milliseconds)
+{
+    return waitFor (milliseconds, [] (const Progress& p) { return p.finished; });
+}
+
+void FaceScan::publish (std::vector<FileRecord>& batch, int filesReadNow)
+{
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        state.filesDone += (int) batch.size();
+        state.filesRead += filesReadNow;
+        for (auto& record : batch)
+            pending.push_back (std::move (record));
+    }
+    batch.clear();
+    changed.notify_all();
+}
+
+void FaceScan::run()
+{
+    // However the scan ends, stopped or done, whoever waits is released.
+    struct Finish
+    {
+        ~Finish()
+        {
+            {
+                const std::lock_guard<std::mutex> guard (scan.lock);
+                scan.state.ready = true;
+                scan.state.finished = true;
+                scan.state.cacheWritten = written;
+            }
+            scan.changed.notify_all();
+        }
+        FaceScan& scan;
+        bool written = false;
+    } finish { *this };
+
+    std::unordered_map<std::string, FileRecord> cached;
+    for (auto& record : FaceCache::read (cacheFile))
+    {
+        std::string path (record.path.toRawUTF8());
+        cached.emplace (std::move (path), std::move (record));
+    }
+
+    // The files of every folder, each once, resolved as JUCE resolves them.
+    std::vector<Found> files;
+    std::unordered_set<std::string> seen;
+    for (auto& folder : folders)
+        walk (juce::File::getCurrentWorkingDirectory().getChildFile (folder).getFullPathName().toStdString(),
+              0, files, seen, stopping);
+    seen.clear();
+    if (stopping)
+        return;
+
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        state.filesTotal = (int) files.size();
+        state.listed = true;
+    }
+    changed.notify_all();
+
+    // Unchanged files from the cache, unread.
+    std::vector<FileRecord> kept, batch;
+    std::vector<std::pair<juce::File, FileStamp>> toRead;
+    bool anyFace = false;
+    for (auto& file : files)
+    {
+        const auto found = cached.find (file.path);
+        if (found != cached.end() && file.stamp.known() && found->second.stamp == file.stamp)
+        {
+            anyFace = anyFace || ! found->second.faces.empty();
+            kept.push_back (found->second);
+            batch.push_back (std::move (found->second));
+            if (batch.size() == cachedBatchFiles)
+                publish (batch, 0);
+        }
+        else
+        {
+            toRead.emplace_back (juce::File (juce::String::fromUTF8 (file.path.data(), (int) file.path.size())), file.stamp);
+        }
+    }
+    publish (batch, 0);
+
+    const bool cacheChanged = ! toRead.empty() || kept.size() != cached.size() || ! cacheFile.existsAsFile();
+    cached.clear();
+
+    const auto likelyDefaults = std::stable_partition (toRead.begin(), toRead.end(),
+                                                       [] (const auto& entry) { return namedLikeADefault (entry.first); });
+    auto markReady = [this]
+    {
+        {
+            const std::lock_guard<std::mutex> guard (lock);
+            state.ready = true;
+        }
+        changed.notify_all();
+    };
+    // Ready once the likely defaults are read and some face is there (an
+    // empty list would make JUCE's defaults no family at all).
+    bool ready = anyFace;
+    if (ready)
+        markReady();
+
+    // Changed, added and uncached files: read with FreeType.
+    FaceCheck check;
+    Library library;
+    int readNow = 0;
+    for (auto entry = toRead.begin(); entry != toRead.end(); ++entry)
+    {
+        if (stopping)
+            return;
+        batch.push_back (readFile (entry->first, entry->second, check, library.library));
+        kept.push_back (batch.back());
+        anyFace = anyFace || ! batch.back().faces.empty();
+        ++readNow;
+        const bool defaultsRead = std::next (entry) >= likelyDefaults;
+        if (batch.size() == readBatchFiles || (! ready && defaultsRead && anyFace))
+        {
+            publish (batch, std::exchange (readNow, 0));
+            if (! ready && defaultsRead && anyFace)
+            {
+                ready = true;
+                markReady();
+            }
+        }
+    }
+    publish (batch, readNow);
+
+    finish.written = cacheChanged && ! stopping && FaceCache::write (cacheFile, kept);
+}

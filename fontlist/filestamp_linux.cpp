@@ -1,0 +1,12 @@
+#include "fontlist/facerecord.h"
+
+#include <sys/stat.h>
+
+FileStamp FileStamp::of (const juce::File& file)
+{
+    struct stat info {};
+    if (::stat (file.getFullPathName().toRawUTF8(), &info) != 0)
+        return {};
+    return { (juce::int64) info.st_size, (juce::int64) info.st_ino,
+             (juce::int64) info.st_mtim.tv_sec, (juce::int64) info.st_mtim.tv_nsec };
+}

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include "fontlist/facecache.h"
+#include "fontlist/facescan.h"
+#include "fontlist/fontcatalogue.h"
+#include "fontlist/jucefacelist.h"
+#include "support/DamagedFonts.h"
+#include "support/FixtureFonts.h"
+
+#include <algorithm>
+
+TEST (ScanProgressText, CountsWithThousandsSeparators)
+{
+    const struct { int done, total; const char* text; } cases[] = {
+        { 4200, 10000, "Scanning fonts\xe2\x80\xa6 4,200 of 10,000" },
+        { 0, 0, "Scanning fonts\xe2\x80\xa6 0" },          // the folders are still being walked
+        { 999, 1000, "Scanning fonts\xe2\x80\xa6 999 of 1,000" },
+        { 100000, 1234567, "Scanning fonts\xe2\x80\xa6 100,000 of 1,234,567" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (FontCatalogue::progressText ({ c.done, c.total, true }), juce::String::fromUTF8 (c.text));
+}
+
+#if JUCE_LINUX
+namespace
+{
+// A font folder of copies of fixture fonts, and a cache file of its own.
+struct ScanFolder
+{
+    ScanFolder()
+    {
+        folder.createDirectory();
+        for (auto name : { "Arial-Regular.ttf", "Bar-Bold.ttf", "Bar-Light.ttf", "GaramondArial-Book.ttf", "gamma-Regular.ttf" })
+            FixtureFonts::folder().getChildFile (name).copyFileTo (folder.getChildFile (name));
+    }
+    ~ScanFolder() { root.getFile().deleteRecursively(); }
+
+    std::vector<FileRecord> scan (FaceScan::Progress* progress = nullptr) const
+    {
+        FaceScan scan ({ folder.getFullPathName() }, cache);
+        EXPECT_TRUE (scan.waitUntilFinished (60000));
+        if (progress != nullptr)
+            *progress = scan.progress();
+        auto records = scan.take();
+        std::sort (records.begin(), records.end(), [] (auto& a, auto& b) { return a.path < b.path; });
+        return records;
+    }
+
+    juce::TemporaryFile root;
+    juce::File folder = root.getFile().getChildFile ("fonts");
+    juce::File cache = root.getFile().getChildFile ("Glyphary").getChildFile ("facecache.bin");
+};
+
+const FileRecord* recordOf (const std::vector<FileRecord>& records, const juce::File& file)
+{
+    for (auto& r : records)
+        if (r.path == file.getFullPathName())
+            return &r;
+    return nullptr;
+}
+
+std::vector<std::pair<std::string, std::string>> namesOf (const std::vector<FileRecord>& records)
+{
+    std::vector<std::pair<std::string, std::string>> names;
+    for (auto& r : records)
+        for (auto& f : r.faces)
+            names.emplace_back (f.family, f.style);
+    std::sort (names.begin(), names.end());
+    return names;
+}
+}
+
+// The scan lists what the vetted JUCE scan lists for the same folder.
+TEST (FaceScan, ListsTheFacesJucesVettedScanLists)
+{
+    FixtureFonts::ensureInstalled();
+    ScanFolder fixtures;
+    FaceScan scan ({ FixtureFonts::folder().getFullPathName() }, fixtures.cache);
+    ASSERT_TRUE (scan.waitUntilFinished (60000));
+    const auto records = scan.take();
+
+    std::vector<std::pair<std::string, std::string>> listed;
+    const auto files = JuceFaceList::scannedFiles();
+    for (auto& face : JuceFaceList::faces())
+        listed.emplace_back (face.family.toStdString(), face.style.toStdString());
+
+    auto scanned = namesOf (records);
+    for (auto& f : files)
+        EXPECT_TRUE (f.startsWith (FixtureFonts::folder().getFullPathName()) || ! juce::File (f).existsAsFile()) << f;
+    std::sort (listed.begin(), listed.end());
+    EXPECT_EQ (scanned, listed);
+    EXPECT_TRUE (scan.progress().finished);
+    EXPECT_EQ (scan.progress().filesDone, scan.progress().filesTotal);
+}
+
+TEST (FaceScan, LeavesOutEveryDamagedFace)
+{
+    const auto& damaged = DamagedFonts::corpus();
+    ASSERT_TRUE (damaged.error.isEmpty()) << damaged.error;
+    ScanFolder scratch;
+    FaceScan scan ({ damaged.folder.getFullPathName() }, scratch.cache);
+    ASSERT_TRUE (scan.waitUntilFinished (120000));
+
+    const auto records = scan.take();
+    int files = 0;
+    for (auto& record : records)
+    {
+        const auto name = juce::File (record.path).getFileName();
+        const auto kind = damaged.kindOf.find (name);
+        if (kind == damaged.kindOf.end())
+            continue;
+        ++files;
+        if (kind->second == "intact" || kind->second == "symbolcmap")
+            EXPECT_EQ (record.faces.size(), 1u) << name;
+        if (kind->second == "nocmap" || kind->second == "nofont")
+            EXPECT_TRUE (record.faces.empty()) << name;
+    }
+    EXPECT_GT (files, 200);
+
+    // The collection: its good face only.
+    const auto* collection = recordOf (records, damaged.folder.getChildFile ("Dmg-collection.ttc"));
+    ASSERT_NE (collection, nullptr);
+    ASSERT_EQ (collection->faces.size(), 1u);
+    EXPECT_EQ (collection->faces[0].family, "Dmg ttc good");
+    EXPECT_EQ (collection->faces[0].index, 0);
+}
+
+// A start with an unchanged library reads no font file; changed and added
+// files are read, removed ones forgotten, a forged record is not believed.
+TEST (FaceScan, WarmStartReadsOnlyWhatChanged)
+{
+    ScanFolder fonts;
+    FaceScan::Progress progress;
+    const auto cold = fonts.scan (&progress);
+    EXPECT_EQ (progress.filesRead, 5);
+    EXPECT_TRUE (progress.cacheWritten);
+    ASSERT_EQ (FaceCache::read (fonts.cache).size(), 5u);
+
+    const auto warm = fonts.scan (&progress);
+    EXPECT_EQ (progress.filesRead, 0);
+    EXPECT_FALSE (progress.cacheWritten);
+    EXPECT_TRUE (warm == cold);
+
+    // Changed (replaced by another font), added, removed.
+    const auto changed = fonts.folder.getChildFile ("Arial-Regular.ttf");
+    ASSERT_TRUE (FixtureFonts::folder().getChildFile ("Quill-Medium.ttf").copyFileTo (changed));
+    ASSERT_TRUE (FixtureFonts::lateArrival().copyFileTo (fonts.folder.getChildFile ("Late.ttf")));
+    ASSERT_TRUE (fonts.folder.getChildFile ("gamma-Regular.ttf").deleteFile());
+
+    const auto after = fonts.scan (&progress);
+    EXPECT_EQ (progress.filesRead, 2);
+    EXPECT_EQ (after.size(), 5u);
+    ASSERT_NE (recordOf (after, changed), nullptr);
+    EXPECT_EQ (recordOf (after, changed)->faces.at (0).family, "Quill");
+    EXPECT_EQ (recordOf (after, fonts.folder.getChildFile ("Late.ttf"))->faces.at (0).family, "Late Arrival");
+    EXPECT_EQ (recordOf (after, fonts.folder.getChildFile ("gamma-Regular.ttf")), nullptr);
+    EXPECT_TRUE (FaceCache::read (fonts.cache) == after || FaceCache::read (fonts.cache).size() == after.size());
+
+    // A record naming the file right but stamped otherwise is read again.
+    auto forged = FaceCache::read (fonts.cache);
+    for (auto& record : forged)
+    {
+        record.stamp.nanoseconds = (record.stamp.nanoseconds + 1) % 1000000000;
+        for (auto& face : record.faces)
+            face.family = "Forged";
+    }
+    ASSERT_TRUE (FaceCache::write (fonts.cache, forged));
+    const auto reread = fonts.scan (&progress);
+    EXPECT_EQ (progress.filesRead, 5);
+    EXPECT_TRUE (reread == after);
+}
+
+TEST (FaceScan, ADamagedCacheIsIgnoredAndRebuilt)
+{
+    ScanFolder fonts;
+    const auto cold = fonts.scan();
+
+    auto bytes = FaceCache::serialise (cold);
+    bytes[bytes.getSize() / 2] ^= 0x40;
+    ASSERT_TRUE (fonts.cache.replaceWithData (bytes.getData(), bytes.getSize()));
+
+    FaceScan::Progress progress;
+    EXPECT_TRUE (fonts.scan (&progress) == cold);
+    EXPECT_EQ (progress.filesRead, 5);
+    EXPECT_TRUE (progress.cacheWritten);
+    EXPECT_TRUE (FaceCache::read (fonts.cache).size() == cold.size());
+}
+
+TEST (FaceScan, StopsAndJoinsMidScan)
+{
+    const auto& damaged = DamagedFonts::corpus();
+    ScanFolder scratch;
+    for (int i = 0; i < 20; ++i)
+    {
+        FaceScan scan ({ damaged.folder.getFullPathName(), FixtureFonts::folder().getFullPathName() }, scratch.cache);
+        if (i % 2 == 1)
+            scan.waitUntilReady (50);
+    }
+    EXPECT_FALSE (scratch.cache.exists() && FaceCache::read (scratch.cache).empty());
+}
+
+// Faces put into JUCE's list from records sit where JUCE's own sort puts
+// them, and draw exactly as the same file scanned by JUCE.
+TEST (FaceScan, RecordsJoinJucesListInItsOrderAndDrawAsScanned)
+{
+    FixtureFonts::ensureInstalled();
+    ScanFolder fonts;
+    ASSERT_TRUE (FixtureFonts::lateArrival().copyFileTo (fonts.folder.getChildFile ("LateArrival.ttf")));
+    const auto records = fonts.scan();
+
+    const auto generation = JuceFaceList::generation();
+    EXPECT_GT (JuceFaceList::addRecords (records), 5);
+    juce::Typeface::clearTypefaceCache();
+    EXPECT_NE (JuceFaceList::generation(), generation);
+
+    const auto facesAdded = JuceFaceList::faces();
+    const auto filesAdded = JuceFaceList::scannedFiles();
+    juce::Array<juce::Font> literal;
+    juce::Font::findFonts (literal);
+    EXPECT_TRUE (FontCatalogue::installedFamilies() == literal);
+
+    juce::MemoryBlock data;
+    ASSERT_TRUE (FixtureFonts::lateArrival().loadFileAsData (data));
+    auto fromFile = juce::Typeface::createSystemTypefaceFor (data.getData(), data.getSize());
+    auto fromList = juce::Font ("Late Arrival", 20.0f, juce::Font::plain).getTypefacePtr();
+    ASSERT_NE (fromList, nullptr);
+    EXPECT_EQ (fromList->getName(), "Late Arrival");
+    for (auto text : { "Ag", "Late 0" })
+    {
+        juce::GlyphArrangement a, b;
+        a.addLineOfText (juce::Font (fromList).withHeight (20.0f), text, 0, 0);
+        b.addLineOfText (juce::Font (fromFile).withHeight (20.0f), text, 0, 0);
+        juce::Path pa, pb;
+        a.createPath (pa);
+        b.createPath (pb);
+        EXPECT_FALSE (pa.isEmpty());
+        EXPECT_EQ (pa.toString(), pb.toString()) << text;
+    }
+
+    // JUCE's own sort (a scan of an empty folder re-sorts the list) changes nothing.
+    juce::TemporaryFile empty;
+    empty.getFile().createDirectory();
+    juce::Typeface::scanFolderForFonts (empty.getFile());
+    EXPECT_EQ (JuceFaceList::scannedFiles(), filesAdded);
+    const auto resorted = JuceFaceList::faces();
+    ASSERT_EQ (resorted.size(), facesAdded.size());
+    for (size_t i = 0; i < resorted.size(); ++i)
+        EXPECT_TRUE (resorted[i].family == facesAdded[i].family && resorted[i].style == facesAdded[i].style) << i;
+
+    // Their files gone, a refresh forgets them.
+    fonts.folder.deleteRecursively();
+    empty.getFile().deleteRecursively();
+    FontCatalogue::findNewFonts();
+    EXPECT_FALSE (JuceFaceList::faces().size() == facesAdded.size());
+    EXPECT_FALSE (FontCatalogue::isInstalled ("Late Arrival"));
+    literal.clear();
+    juce::Font::findFonts (literal);
+    EXPECT_TRUE (FontCatalogue::installedFamilies() == literal);
+}
+#endif
