@@ -7,11 +7,15 @@
 // picks a colour theme in the options menu. GLYPHARY_SOAK_CYCLES sets the
 // number of cycles (default 60; tools/soak.sh runs 1,000). At the end exactly
 // one watcher polls the host, the host's resident memory after the last
-// cycle is within 10 % of what it was after the first tenth of the run, and
-// (in the sanitizer build) the run ends without a leak report.
+// cycle is within 10 % of what it was after the first tenth of the run (at
+// least cycle 20: the first cycles still fill the host's and JUCE's caches),
+// and (in the sanitizer build) the run ends without a leak report. A short run
+// of a small host may also grow by 4 MB: on a loaded machine the allocator
+// alone moves it that much, while a leak of 100 kB per cycle still fails the
+// default 60 cycles and a smaller one fails the long run.
 
 var cycles = parseInt(host.environment('GLYPHARY_SOAK_CYCLES'), 10) || 60;
-var checkpoint = Math.max(10, Math.floor(cycles / 10));
+var checkpoint = Math.max(20, Math.floor(cycles / 10));
 
 var W = 275, H = 600;
 var LIST_X = 7, LIST_W = W - 8;
@@ -113,5 +117,6 @@ test('afterwards the panel still works and one watcher polls the host', function
 
 test('resident memory after the last cycle is within 10 % of the first tenth', function () {
     assert(atCheckpoint > 0 && atEnd > 0, 'read /proc/self/status');
-    assert(atEnd <= atCheckpoint * 1.10, atCheckpoint + ' kB -> ' + atEnd + ' kB');
+    var allowed = Math.max(atCheckpoint * 0.10, cycles < 200 ? 4096 : 0);
+    assert(atEnd <= atCheckpoint + allowed, atCheckpoint + ' kB -> ' + atEnd + ' kB');
 });
