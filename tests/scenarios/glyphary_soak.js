@@ -11,7 +11,7 @@
 // least cycle 20: the first cycles still fill the host's and JUCE's caches),
 // and (in the sanitizer build) the run ends without a leak report. A short run
 // of a small host may also grow by 4 MB: on a loaded machine the allocator
-// alone moves it that much, while a leak of 100 kB per cycle still fails the
+// alone moves it that much, while a leak of 120 kB per cycle still fails the
 // default 60 cycles and a smaller one fails the long run.
 
 var cycles = parseInt(host.environment('GLYPHARY_SOAK_CYCLES'), 10) || 60;
