@@ -432,6 +432,17 @@ void ScenarioApi::addStateFunctions()
         return juce::var (to.getParentDirectory().createDirectory().wasOk() && from.copyFileTo (to));
     } });
 
+   #if ! JUCE_WINDOWS
+    functions.push_back ({ "installFont", [] (const auto& args)
+    {
+        // The run's own font folder, which run-scenario.sh adds to
+        // JUCE_FONT_PATH (win/ScenarioApi_win.cpp installs into Windows').
+        const auto from = juce::File::getCurrentWorkingDirectory().getChildFile (stringArg (args, 0, "the font file"));
+        const auto to = juce::File ("~/fonts").getChildFile (stringArg (args, 1, "the installed file's name"));
+        return juce::var (to.getParentDirectory().createDirectory().wasOk() && from.copyFileTo (to));
+    } });
+   #endif
+
     functions.push_back ({ "environment", [] (const auto& args)
     {
         return juce::var (juce::SystemStats::getEnvironmentVariable (stringArg (args, 0, "the variable name"), {}));

@@ -20,7 +20,6 @@ var fixtureFonts = host.environment('JUCE_FONT_PATH').split(';').filter(function
     return /fixtures\/fonts\/?$/.test(p);
 })[0];
 var damaged = fixtureFonts.replace(/fixtures\/fonts\/?$/, 'scenarios/damaged_fonts');
-var installed = host.userDocuments().replace(/\/Documents$/, '') + '/fonts';
 
 function glyphary() {
     return host.panels().filter(function (p) { return p.name === 'Glyphary'; })[0];
@@ -72,7 +71,7 @@ test('both faces of the collection are listed; the damaged faces are not', funct
 
 test('a damaged file replaced by a good one is listed after "Refresh fonts"', function () {
     search('Broken');
-    assert(host.copyFile(damaged + '/BrokenMap-Regular.fixed', installed + '/BrokenMap-Regular.ttf'), 'replaced');
+    assert(host.installFont(damaged + '/BrokenMap-Regular.fixed', 'BrokenMap-Regular.ttf'), 'replaced');
     settle();
     assert(!rowHasInk(0), 'nothing changes before the refresh');
 

@@ -39,8 +39,7 @@ test('with Latin faces only, the panel labels are drawn in a Latin face', functi
 
 test('three faces without Latin letters are installed for the next run', function () {
     var fixtures = host.environment('JUCE_FONT_PATH').split(';')[0];
-    var home = host.userDocuments().replace(/\/Documents$/, '');
     ['IvritSans-Regular.ttf', 'Ellinika-Regular.ttf', 'Pictos-Regular.ttf'].forEach(function (file) {
-        assert(host.copyFile(fixtures + '/../scriptfonts/' + file, home + '/fonts/' + file), 'installed ' + file);
+        assert(host.installFont(fixtures + '/../scriptfonts/' + file, file), 'installed ' + file);
     });
 });
