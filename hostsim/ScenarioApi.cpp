@@ -382,6 +382,14 @@ void ScenarioApi::addStateFunctions()
         return juce::var (families);
     } });
 
+    functions.push_back ({ "fontStyles", [] (const auto& args)
+    {
+        juce::Array<juce::var> styles;
+        for (const auto& name : juce::Font::findAllTypefaceStyles (stringArg (args, 0, "the family")))
+            styles.add (name);
+        return juce::var (styles);
+    } });
+
     functions.push_back ({ "modules", [this] (const auto&)
     {
         juce::Array<juce::var> modules;
@@ -442,6 +450,15 @@ void ScenarioApi::addStateFunctions()
         return juce::var (to.getParentDirectory().createDirectory().wasOk() && from.copyFileTo (to));
     } });
    #endif
+
+    functions.push_back ({ "platform", [] (const auto&)
+    {
+       #if JUCE_WINDOWS
+        return juce::var ("windows");
+       #else
+        return juce::var ("linux");
+       #endif
+    } });
 
     functions.push_back ({ "environment", [] (const auto& args)
     {
