@@ -57,14 +57,14 @@ else
   scenarios=()
   for js in tests/scenarios/*.js; do
     case $js in *.then.js | */prelude.js) continue ;; esac
-    # The host's own scenarios load the fixture modules, Linux shared objects.
-    modules=$(header "$js" modules | xargs)
-    [ -z "$modules" ] || [ "$modules" = glyphary ] || continue
     reason=$(header "$js" "not on windows")
     if [ -n "$reason" ]; then
       echo "windows: not run: $(basename "$js") -$reason"
       continue
     fi
+    # The host's own scenarios load the fixture modules, Linux shared objects.
+    modules=$(header "$js" modules | xargs)
+    [ -z "$modules" ] || [ "$modules" = glyphary ] || continue
     scenarios+=("$js")
   done
   scenarios+=(tests/windows/*.js)
@@ -160,6 +160,10 @@ run_one() {
   limit=$(header "$js" "time limit" | tr -dc 0-9)
   [ -n "$limit" ] || limit=120
   echo "windows: hostsim.exe --scenario $js ${extra[*]}"
+  # The pointer parked in the screen's corner: a window that opens under it
+  # would take it for a hover, and Wine sends no leave when a scenario's
+  # input jumps to another window.
+  xdotool mousemove 0 0 >/dev/null 2>&1
   timeout -k 5 "$limit" wine "$hostsim" --prelude "$(winpath tests/scenarios/prelude.js)" \
     --scenario "$(winpath "$js")" "${extra[@]}" "$(winpath "$module")" >"$log" 2>&1
   status=$?
@@ -221,6 +225,17 @@ for js in "${scenarios[@]}"; do
     install_fonts "${fixture_fonts[@]}"
   fi
 done
+
+# The host killed while the panel writes its preferences (whole runs only).
+if [ $# -eq 0 ]; then
+  find "$HOME" -mindepth 1 -delete
+  echo "windows: killed writes (log: $logs/killed-writes)"
+  results=$(bash tools/windows/killed-writes.sh "$hostsim" "$module" "$logs" "${GLYPHARY_WINDOWS_KILLS:-12}" 2>/dev/null)
+  grep -E '^(ok|FAIL) - ' <<<"$results" | sed 's/^/  /'
+  passed=$((passed + $(grep -c '^ok - ' <<<"$results")))
+  failed=$((failed + $(grep -c '^FAIL - ' <<<"$results")))
+  grep -q '^ok - ' <<<"$results" || grep -q '^FAIL - ' <<<"$results" || failed=$((failed + 1))
+fi
 
 echo "windows: $((SECONDS - started)) s"
 echo "$passed passed, $failed failed"
