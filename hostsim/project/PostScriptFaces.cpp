@@ -42,13 +42,42 @@ const std::map<juce::String, PostScriptFaces::Face>& namedFaces()
     return byName;
 }
 }
+#elif JUCE_WINDOWS
+ #include "fontlist/postscriptname.h"
+
+ #include <map>
+
+namespace
+{
+// PostScript name to face, from GDI's 'name' table of every family and style
+// JUCE lists; read again when the number of families changes.
+const std::map<juce::String, PostScriptFaces::Face>& namedFaces()
+{
+    static std::map<juce::String, PostScriptFaces::Face> byName;
+    static int familiesRead = -1;
+
+    const auto families = juce::Font::findAllTypefaceNames();
+    if (families.size() == familiesRead)
+        return byName;
+
+    byName.clear();
+    familiesRead = families.size();
+
+    for (const auto& family : families)
+        for (const auto& style : juce::Font::findAllTypefaceStyles (family))
+            if (const auto name = PostScriptName::of (family, style); name.isNotEmpty())
+                byName.emplace (name, PostScriptFaces::Face { family, style });
+
+    return byName;
+}
+}
 #endif
 
 namespace PostScriptFaces
 {
 Face find (const juce::String& postScriptName)
 {
-   #if JUCE_LINUX
+   #if JUCE_LINUX || JUCE_WINDOWS
     const auto& byName = namedFaces();
     const auto found = byName.find (postScriptName);
     if (found != byName.end())

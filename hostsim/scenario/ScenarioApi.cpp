@@ -382,6 +382,14 @@ void ScenarioApi::addStateFunctions()
         return juce::var (families);
     } });
 
+    functions.push_back ({ "fontStyles", [] (const auto& args)
+    {
+        juce::Array<juce::var> styles;
+        for (const auto& name : juce::Font::findAllTypefaceStyles (stringArg (args, 0, "the family")))
+            styles.add (name);
+        return juce::var (styles);
+    } });
+
     functions.push_back ({ "modules", [this] (const auto&)
     {
         juce::Array<juce::var> modules;
@@ -446,6 +454,26 @@ void ScenarioApi::addStateFunctions()
         const auto from = cwd.getChildFile (stringArg (args, 0, "the source path"));
         const auto to = cwd.getChildFile (stringArg (args, 1, "the destination path"));
         return juce::var (to.getParentDirectory().createDirectory().wasOk() && from.copyFileTo (to));
+    } });
+
+   #if ! JUCE_WINDOWS
+    functions.push_back ({ "installFont", [] (const auto& args)
+    {
+        // The run's own font folder, which run-scenario.sh adds to
+        // JUCE_FONT_PATH (win/ScenarioApi_win.cpp installs into Windows').
+        const auto from = juce::File::getCurrentWorkingDirectory().getChildFile (stringArg (args, 0, "the font file"));
+        const auto to = juce::File ("~/fonts").getChildFile (stringArg (args, 1, "the installed file's name"));
+        return juce::var (to.getParentDirectory().createDirectory().wasOk() && from.copyFileTo (to));
+    } });
+   #endif
+
+    functions.push_back ({ "platform", [] (const auto&)
+    {
+       #if JUCE_WINDOWS
+        return juce::var ("windows");
+       #else
+        return juce::var ("linux");
+       #endif
     } });
 
     functions.push_back ({ "environment", [] (const auto& args)

@@ -68,7 +68,14 @@ test('Ctrl+Return applies the style picked in the list by its PostScript name', 
     host.click('Glyphary', FIRST_ROW[0], FIRST_ROW[1]);
     settle();
 
-    moveStyle(['Down', 'Down']);   // Regular, Bold, Bold Italic, Italic
+    // The list is in the order JUCE gives (Regular, Bold, Bold Italic,
+    // Italic on Linux; the system's own on Windows), the first selected.
+    var styles = host.fontStyles('Zed Slim');
+    var keys = [];
+    for (var i = 0; i < styles.indexOf('Bold Italic'); ++i)
+        keys.push('Down');
+    assert(keys.length > 0, 'Bold Italic is not the first style: ' + styles);
+    moveStyle(keys);
     var runs = host.scriptRuns().length;
     host.click('Glyphary', PREVIEW[0], PREVIEW[1]);
     host.key('Return', { ctrl: true });

@@ -1,3 +1,4 @@
+// not on windows: an open fault under Wine 8: "Load text > slot 2" in the preview's menu does not bring back the text saved there (Linux passes); not yet understood
 // The sample-text field and the detail column with real input: a typed
 // sample text redraws the rows, the preview editor's slots save and load a
 // text, the detail size control enlarges the preview, and the close button

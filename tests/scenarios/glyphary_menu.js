@@ -1,4 +1,5 @@
 // modules: glyphary other
+// not on windows: it loads the fixture module "other", which is built for Linux only (tests/fixtures/modules)
 // Glyphary's Window-menu command: inserted sorted, enabled by its update-menu
 // hook, toggling the panel, and check-marked exactly when the panel is shown
 // and front-most. Its command hook sees other plug-ins' commands and leaves

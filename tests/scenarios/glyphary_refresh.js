@@ -30,8 +30,7 @@ test('a family copied in after start is listed after "Refresh fonts"', function 
     assert(!rowHasInk(FIRST_ROW), 'not installed yet');
 
     var fixtures = host.environment('JUCE_FONT_PATH').split(';')[0];
-    var home = host.userDocuments().replace(/\/Documents$/, '');
-    assert(host.copyFile(fixtures + '/LateArrival-Regular.late', home + '/fonts/LateArrival-Regular.ttf'), 'installed');
+    assert(host.installFont(fixtures + '/LateArrival-Regular.late', 'LateArrival-Regular.ttf'), 'installed');
     host.pump(300);
     assert(!rowHasInk(FIRST_ROW), 'nothing changes before the refresh');
 

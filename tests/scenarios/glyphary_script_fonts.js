@@ -8,7 +8,10 @@
 // and the detail preview of that face shows its letters.
 
 var W = 275, H = 600, LIST_W = W - 8;
-var TAB_STRIP = { x: 0, y: 0, w: W, h: 32 };
+// The tab labels, without the search and options buttons at the right end:
+// their hover highlight tells where the pointer passed (under Wine a pointer
+// that jumps to another window leaves it on).
+var TAB_STRIP = { x: 0, y: 0, w: W - 50, h: 32 };
 var DETAIL = { x: W + 10, y: 0, w: 700 - W - 10, h: H };
 
 var pictures = host.userDocuments() + '/scenario-pictures';
@@ -39,8 +42,7 @@ test('with Latin faces only, the panel labels are drawn in a Latin face', functi
 
 test('three faces without Latin letters are installed for the next run', function () {
     var fixtures = host.environment('JUCE_FONT_PATH').split(';')[0];
-    var home = host.userDocuments().replace(/\/Documents$/, '');
     ['IvritSans-Regular.ttf', 'Ellinika-Regular.ttf', 'Pictos-Regular.ttf'].forEach(function (file) {
-        assert(host.copyFile(fixtures + '/../scriptfonts/' + file, home + '/fonts/' + file), 'installed ' + file);
+        assert(host.installFont(fixtures + '/../scriptfonts/' + file, file), 'installed ' + file);
     });
 });

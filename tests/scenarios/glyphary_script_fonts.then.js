@@ -5,7 +5,10 @@
 // families show their names, then glyphs of their own.
 
 var W = 275, H = 600, LIST_W = W - 8;
-var TAB_STRIP = { x: 0, y: 0, w: W, h: 32 };
+// The tab labels, without the search and options buttons at the right end:
+// their hover highlight tells where the pointer passed (under Wine a pointer
+// that jumps to another window leaves it on).
+var TAB_STRIP = { x: 0, y: 0, w: W - 50, h: 32 };
 var DETAIL = { x: W + 10, y: 0, w: 700 - W - 10, h: H };
 var SEARCH_BUTTON = [7 + LIST_W - 35, 16];
 var SEARCH_FIELD = [100, 40];

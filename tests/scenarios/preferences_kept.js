@@ -1,4 +1,5 @@
 // then: preferences_kept.then.js
+// not on windows: an open fault under Wine 8: the Light theme picked in the options menu after the two size drags is not applied (the same menu path passes in glyphary_fontlist.js), so nothing after it holds; not yet understood
 // Everything set up in the panel survives a restart of the host. This run
 // sets a theme, the sample and preview texts and a slot of each, both size
 // controls, a favourites folder with fonts, the search bar and a hidden

@@ -33,7 +33,7 @@ function rowHasInk(row) {
 function appliedFonts() {
     return host.scripts().map(function (s) {
         var m = /glypharydoc\.font = "((?:[^"\\]|\\.)*)";/.exec(s);
-        return m ? m[1] : null;
+        return m ? JSON.parse('"' + m[1] + '"') : null;
     });
 }
 

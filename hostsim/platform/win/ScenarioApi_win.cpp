@@ -88,6 +88,22 @@ void ScenarioApi::addWindowsFunctions()
         return juce::var();
     } });
 
+    functions.push_back ({ "installFont", [] (const auto& args)
+    {
+        // As a font installer does it: the file goes into the system's font
+        // folder and is added to the running session (a file already there
+        // under that name is taken out of it first).
+        const auto from = juce::File::getCurrentWorkingDirectory().getChildFile (args[0].toString());
+        wchar_t windows[MAX_PATH] {};
+        if (from.getFileName().isEmpty() || args[1].toString().isEmpty() || GetWindowsDirectoryW (windows, MAX_PATH) == 0)
+            return juce::var (false);
+
+        const auto to = juce::File (juce::String (windows)).getChildFile ("Fonts").getChildFile (args[1].toString());
+        if (to.existsAsFile())
+            RemoveFontResourceW (to.getFullPathName().toWideCharPointer());
+        return juce::var (from.copyFileTo (to) && AddFontResourceW (to.getFullPathName().toWideCharPointer()) > 0);
+    } });
+
     functions.push_back ({ "idleHooks", [this] (const auto&) { return juce::var (host.getHooks().getIdleHookCount()); } });
 
     functions.push_back ({ "releasedContainers", [] (const auto&)
