@@ -41,10 +41,29 @@ constexpr int maxFolderDepth = 32;
 // The font files under a folder with their stamps, as JUCE's recursive
 // iterator finds them (hidden entries too, symbolic links followed), each
 // path once. One stat per entry, which is all a warm start costs a file.
-void walk (const std::string& folder, int depth, std::vector<Found>& found,
-           std::unordered_set<std::string>& seen, const std::atomic<bool>& stopping)
+// Each folder is walked once however many links lead to it: two links back
+// to a parent would otherwise double the walk at every level.
+struct FolderId
+{
+    dev_t device;
+    ino_t inode;
+    bool operator== (const FolderId& other) const { return device == other.device && inode == other.inode; }
+};
+
+struct FolderIdHash
+{
+    size_t operator() (const FolderId& id) const { return std::hash<unsigned long long>() ((unsigned long long) id.inode * 31u + (unsigned long long) id.device); }
+};
+
+using FoldersWalked = std::unordered_set<FolderId, FolderIdHash>;
+
+void walk (const std::string& folder, int depth, std::vector<Found>& found, std::unordered_set<std::string>& seen,
+           FoldersWalked& walked, const std::atomic<bool>& stopping)
 {
     if (depth > maxFolderDepth || stopping)
+        return;
+    struct stat self {};
+    if (::stat (folder.c_str(), &self) != 0 || ! walked.insert ({ self.st_dev, self.st_ino }).second)
         return;
     auto* dir = ::opendir (folder.c_str());
     if (dir == nullptr)
@@ -59,7 +78,7 @@ void walk (const std::string& folder, int depth, std::vector<Found>& found,
         if (::stat (path.c_str(), &info) != 0)
             continue;
         if (S_ISDIR (info.st_mode))
-            walk (path, depth + 1, found, seen, stopping);
+            walk (path, depth + 1, found, seen, walked, stopping);
         else if (isScannedKind (entry->d_name) && seen.insert (path).second)
             found.push_back ({ std::move (path), { (juce::int64) info.st_size, (juce::int64) info.st_ino,
                                                    (juce::int64) info.st_mtim.tv_sec, (juce::int64) info.st_mtim.tv_nsec } });
@@ -219,9 +238,10 @@ void FaceScan::run()
     // The files of every folder, each once, resolved as JUCE resolves them.
     std::vector<Found> files;
     std::unordered_set<std::string> seen;
+    FoldersWalked walked;
     for (auto& folder : folders)
         walk (juce::File::getCurrentWorkingDirectory().getChildFile (folder).getFullPathName().toStdString(),
-              0, files, seen, stopping);
+              0, files, seen, walked, stopping);
     seen.clear();
     if (stopping)
         return;

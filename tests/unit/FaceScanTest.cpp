@@ -199,6 +199,22 @@ TEST (FaceScan, StopsAndJoinsMidScan)
     EXPECT_FALSE (scratch.cache.exists() && FaceCache::read (scratch.cache).empty());
 }
 
+// Links back up the tree (a loop of two links per level doubles a naive
+// walk at each of its levels) end: every file is listed once.
+TEST (FaceScan, FolderLinksThatLoopEnd)
+{
+    ScanFolder fonts;
+    for (auto name : { "up", "again" })
+        ASSERT_TRUE (fonts.folder.getChildFile ("inner").getChildFile (name).getParentDirectory().createDirectory()
+                     && fonts.folder.createSymbolicLink (fonts.folder.getChildFile ("inner").getChildFile (name), true));
+
+    FaceScan::Progress progress;
+    const auto records = fonts.scan (&progress);
+    EXPECT_TRUE (progress.finished);
+    EXPECT_EQ (records.size(), 5u);
+    EXPECT_EQ (progress.filesTotal, 5);
+}
+
 // Faces put into JUCE's list from records sit where JUCE's own sort puts
 // them, and draw exactly as the same file scanned by JUCE.
 TEST (FaceScan, RecordsJoinJucesListInItsOrderAndDrawAsScanned)
