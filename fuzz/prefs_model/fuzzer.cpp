@@ -3,7 +3,7 @@
 // reads the tree and stores it back, and the saved text is read again.
 // Properties: no crash, hang or sanitizer report; no item is nameless; the
 // document keeps exactly one tree, first; a stored tree reads back to the
-// same nodes and saves to the same text.
+// same nodes, and a document saved twice saves to the same text again.
 #include "favourites/favouritesmodel.h"
 #include "mainform/PreferencesFile.h"
 
@@ -58,8 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput (const unsigned char* data, size_t size)
 
     FavouritesModel::Node second;
     const auto textAgain = storedAgain (*reread, second);
-    if (! (second == first) || textAgain != text)
+    if (! (second == first))
         fail ("the stored tree does not read back the same", text + "\n--- again\n" + textAgain);
+
+    // Text the panel never writes may change once (a foreign text node's bare
+    // carriage return is written as it is and reads back as a line feed);
+    // from the second save on the document is stable.
+    const auto utf8Again = textAgain.toStdString();
+    auto rereadAgain = PreferencesFile::parse (utf8Again.data(), utf8Again.size());
+    FavouritesModel::Node third;
+    if (rereadAgain == nullptr || storedAgain (*rereadAgain, third) != textAgain || ! (third == first))
+        fail ("a document saved twice does not save the same again", textAgain);
 
     return 0;
 }
