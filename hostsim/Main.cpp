@@ -1,8 +1,8 @@
 // hostsim: the stand-in host application.
 
-#include "hostsim/Host.h"
-#include "hostsim/HostOptions.h"
-#include "hostsim/ScenarioRunner.h"
+#include "hostsim/core/Host.h"
+#include "hostsim/core/HostOptions.h"
+#include "hostsim/scenario/ScenarioRunner.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

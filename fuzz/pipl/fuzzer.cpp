@@ -3,7 +3,7 @@
 // as a property list directly. Whatever the reader accepts must name an entry
 // point and a general plug-in, as the loader relies on.
 #include "hostapi/Pipl.h"
-#include "hostsim/ElfSection.h"
+#include "hostsim/core/ElfSection.h"
 
 #include <cstdlib>
 

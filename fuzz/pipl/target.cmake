@@ -1,1 +1,1 @@
-target_sources(${fuzz_target} PRIVATE ${PROJECT_SOURCE_DIR}/hostsim/ElfSection.cpp)
+target_sources(${fuzz_target} PRIVATE ${PROJECT_SOURCE_DIR}/hostsim/core/ElfSection.cpp)

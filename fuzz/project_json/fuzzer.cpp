@@ -2,7 +2,7 @@
 // any bytes are read or refused with a reason; a project that was read is
 // written and read again to the same project, and written again to the same
 // text.
-#include "hostsim/ProjectJson.h"
+#include "hostsim/project/ProjectJson.h"
 
 #include <cstdio>
 #include <cstdlib>

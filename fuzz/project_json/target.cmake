@@ -1,2 +1,2 @@
 target_sources(${fuzz_target} PRIVATE
-  ${PROJECT_SOURCE_DIR}/hostsim/ProjectJson.cpp ${PROJECT_SOURCE_DIR}/hostsim/JsonGuard.cpp ${PROJECT_SOURCE_DIR}/hostsim/ProjectState.cpp)
+  ${PROJECT_SOURCE_DIR}/hostsim/project/ProjectJson.cpp ${PROJECT_SOURCE_DIR}/hostsim/project/JsonGuard.cpp ${PROJECT_SOURCE_DIR}/hostsim/project/ProjectState.cpp)

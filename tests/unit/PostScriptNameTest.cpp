@@ -1,5 +1,5 @@
 #include "fontlist/postscriptname.h"
-#include "hostsim/PostScriptFaces.h"
+#include "hostsim/project/PostScriptFaces.h"
 #include "support/FixtureFonts.h"
 
 #include <gtest/gtest.h>

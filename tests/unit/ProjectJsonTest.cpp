@@ -1,4 +1,4 @@
-#include "hostsim/ProjectJson.h"
+#include "hostsim/project/ProjectJson.h"
 
 #include <gtest/gtest.h>
 
