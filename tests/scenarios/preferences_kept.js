@@ -1,5 +1,4 @@
 // then: preferences_kept.then.js
-// not on windows: under Wine 8 this run passes, but in the follow-up the options button is drawn highlighted as if hovered when the reopened panel is pictured (Linux passes); not yet understood
 // Everything set up in the panel survives a restart of the host. This run
 // sets a theme, the sample and preview texts and a slot of each, both size
 // controls, a favourites folder with fonts, the search bar and a hidden
