@@ -1,6 +1,7 @@
 // Windows: GDI answers for the face the font names, with the same name and
 // weight and slant as JUCE asks for.
 #include "fontlist/faceprobe.h"
+#include "fontlist/gdicharactermap.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
  #define WIN32_LEAN_AND_MEAN
@@ -123,6 +124,11 @@ std::unique_ptr<FaceProbe> FaceProbe::of (const juce::Font& font)
     WCHAR chosen[LF_FACESIZE] {};
     GetTextFaceW (dc, LF_FACESIZE, chosen);
     if (! name.equalsIgnoreCase (juce::String (juce::CharPointer_UTF16 (reinterpret_cast<juce::CharPointer_UTF16::CharType*> (chosen)))))
+        return {};
+
+    // Without a character map GDI has no glyph to answer about (and Wine's
+    // faults on the question).
+    if (! GdiCharacterMap::isUsableIn (dc))
         return {};
 
     return probe;

@@ -1,6 +1,10 @@
 #include "fontlist/fontcatalogue.h"
 #include "fontlist/jucefacelist.h"
 
+#if JUCE_WINDOWS
+ #include "fontlist/gdicharactermap.h"
+#endif
+
 void FontCatalogue::checkFaces()
 {
    #if JUCE_LINUX
@@ -15,6 +19,9 @@ juce::Array<juce::Font> FontCatalogue::installedFamilies()
    #else
     juce::Array<juce::Font> fonts;
     juce::Font::findFonts (fonts);
+   #if JUCE_WINDOWS
+    fonts.removeIf ([] (const juce::Font& font) { return ! GdiCharacterMap::isUsable (font); });
+   #endif
     return fonts;
    #endif
 }
@@ -31,7 +38,13 @@ bool FontCatalogue::isInstalled (const juce::String& family)
 
     return false;
    #else
-    return juce::Font::findAllTypefaceNames().contains (family);
+    if (! juce::Font::findAllTypefaceNames().contains (family))
+        return false;
+   #if JUCE_WINDOWS
+    return GdiCharacterMap::isUsable (juce::Font (family, 12.0f, juce::Font::plain));
+   #else
+    return true;
+   #endif
    #endif
 }
 

@@ -17,11 +17,13 @@ public:
     // anything draws or measures text; every query below calls it too.
     static void checkFaces();
 
-    // One font per installed family.
+    // One font per installed family. On Windows a family whose face has no
+    // usable character map is left out (GdiCharacterMap).
     static juce::Array<juce::Font> installedFamilies();
 
     // Whether a family of that exact name is installed now (as far as JUCE
-    // knows: on Linux, since its last scan or findNewFonts).
+    // knows: on Linux, since its last scan or findNewFonts) and, on Windows,
+    // has a usable character map.
     static bool isInstalled (const juce::String& family);
 
     // Makes JUCE aware of font files installed or removed since it first

@@ -1,4 +1,4 @@
-// not on windows: an open fault under Wine 8: a click on a row after a search leaves the detail preview as it is with nothing chosen (Linux passes); not yet understood
+// not on windows: under Wine 8 the preview pictures of "Zed Wide", "Bar" and of nothing chosen are identical (the fixture families share DejaVu Sans outlines, and the style box reads "Regular" for "Bar"), while choosing and applying work; whether the style box is a fault is not yet settled
 // What "Apply", Return and the detail preview name, with real input: nothing
 // before a family is chosen, never a favourites folder, and after a search
 // rebuilt the list always the family whose row is highlighted. The panel is

@@ -5,11 +5,9 @@
 // file replaced by a good one under the same name is listed after
 // "Refresh fonts". The files are in the run's font folder before the host
 // starts, so the panel's first font scan meets them.
-// Under Wine 8 the face without a character map (BrokenMap-Regular.ttf)
-// hangs the panel when it opens, inside a call to the system's window code
-// (found in this scenario, not yet understood): the Windows run installs the
-// other files only, and its last test installs the repaired face.
-// windows fonts: damaged_fonts/FlatMetrics-Regular.ttf damaged_fonts/CutShort-Regular.ttf damaged_fonts/NotAFont.otf damaged_fonts/Pair.ttc
+// On Windows the face without a character map (BrokenMap-Regular.ttf) is
+// GDI's to list: Wine's GDI faults on any glyph question about it, so the
+// panel must leave it out before anything measures it.
 // fonts: damaged_fonts/BrokenMap-Regular.ttf damaged_fonts/FlatMetrics-Regular.ttf damaged_fonts/CutShort-Regular.ttf damaged_fonts/NotAFont.otf damaged_fonts/Pair.ttc
 
 var W = 275, H = 600;
@@ -69,6 +67,8 @@ test('both faces of the collection are listed; the damaged faces are not', funct
     assert(!rowHasInk(2), 'nothing else');
 
     search('Broken');
+    if (host.platform() === 'windows')
+        assert(host.fontFamilies().indexOf('Broken Map') >= 0, 'GDI lists the face without a character map');
     assert(!rowHasInk(0), 'the face without a character map has no row');
     search('Flat');
     if (host.platform() === 'windows') {

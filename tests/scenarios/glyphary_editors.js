@@ -1,4 +1,3 @@
-// not on windows: an open fault under Wine 8: "Load text > slot 2" in the preview's menu does not bring back the text saved there (Linux passes); not yet understood
 // The sample-text field and the detail column with real input: a typed
 // sample text redraws the rows, the preview editor's slots save and load a
 // text, the detail size control enlarges the preview, and the close button
@@ -20,6 +19,18 @@ function signature(x0, y0, x1, y1, step) {
 }
 
 function previewSignature() { return signature(295, 40, 690, 200, 7); }
+
+// The share of samples in which two signatures differ. The same text drawn
+// again can differ in a few anti-aliased glyph pixels (under Wine the glyph
+// rasterisation depends on what was drawn before); another text differs in
+// far more.
+function differingShare(a, b) {
+    var x = a.split(';'), y = b.split(';'), differing = 0;
+    for (var i = 0; i < x.length; ++i)
+        if (x[i] !== y[i])
+            ++differing;
+    return differing / x.length;
+}
 
 test('a typed sample text redraws every row', function () {
     host.choose('Glyphary');
@@ -45,11 +56,14 @@ test('a preview text saved into slot 2 comes back from slot 2', function () {
     host.key('a', { ctrl: true });
     host.type('Something else entirely');
     host.pump(300);
-    assert(previewSignature() !== original, 'the text changed');
+    var changed = previewSignature();
+    assert(differingShare(changed, original) > 0.1, 'the text changed');
 
     host.click('Glyphary', PREVIEW[0], PREVIEW[1], { button: 'right', async: true });
     menuKeys(['Up', 'Up', 'Up', 'Right', 'Down', 'Return']); // (past Apply this style) Load text > (default, slot 1 empty) slot 2
-    assert(previewSignature() === original, 'slot 2 brought the text back');
+    var restored = previewSignature();
+    assert(differingShare(restored, original) < 0.02, 'slot 2 brought the text back: ' + differingShare(restored, original));
+    assert(differingShare(restored, changed) > 0.1, 'not the changed text');
 });
 
 test('dragging the detail size control enlarges the preview', function () {

@@ -38,6 +38,10 @@ function waitForAttribute(key, value) {
 
 test('the panel opens exactly as it was left: list, search bar, theme, sizes, texts, hidden detail', function () {
     assert(host.readText(prefsFile) !== undefined, 'the first run left its preferences');
+    // The pointer on another window first: a panel that opens under it draws
+    // the button there hovered (under Wine the pointer starts where the
+    // first run left it, and the jump to another window sends no leave).
+    host.click('Composition', 900, 120);
     host.choose('Glyphary');
     assert(waitFor(function () { return glyphary().container !== 0; }), 'opened');
     host.resize('Glyphary', 700, H);
