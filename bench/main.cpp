@@ -87,8 +87,8 @@ double now()
 // The background scan as the plug-in runs it (Linux): started, the panel
 // built and painted as soon as the first faces are in, the rest taken in
 // between 15 ms pauses as the host's idle calls and the panel's timer take it
-// (each such step is a block of the UI thread; rows are rebuilt at most
-// every 0.4 s, as the panel does). A run with a face cache from
+// (each such step is a block of the UI thread; the families that came
+// are merged into the rows at every step, as the panel does). A run with a face cache from
 // an earlier run in the same HOME is a warm start. Then the list figures of
 // the full catalogue.
 int scanFigures()
@@ -103,7 +103,7 @@ int scanFigures()
     const auto firstPaint = now() - started;
     const auto rowsAtFirstPaint = bench.numRows();
 
-    double longestBlock = 0, lastRefresh = 0;
+    double longestBlock = 0;
     auto generation = FontCatalogue::generation();
     JuceFaceList::ScanState seen;
     while (FontCatalogue::scanProgress().running)
@@ -111,14 +111,12 @@ int scanFigures()
         juce::Thread::sleep (15);
         const auto step = now();
         FontCatalogue::takeScanned();
-        // Rows follow the scan as the panel's ScanWatch has them follow it.
-        if (FontCatalogue::generation() != generation
-            && (! FontCatalogue::scanProgress().running || step - lastRefresh >= ScanWatch::familiesIntervalMs))
+        // Rows follow the scan as the panel's ScanWatch has them follow it:
+        // the families that came are merged in.
+        if (FontCatalogue::generation() != generation)
         {
-            lastRefresh = step;
             generation = FontCatalogue::generation();
-            bench.panel->refreshFonts();
-            bench.panel->rebuildRows();
+            bench.panel->followScan();
             bench.repaintList();
         }
         longestBlock = std::max (longestBlock, now() - step);

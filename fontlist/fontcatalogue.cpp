@@ -134,6 +134,33 @@ int FontCatalogue::generation()
    #endif
 }
 
+FontCatalogue::Cursor FontCatalogue::cursorNow()
+{
+   #if JUCE_LINUX
+    const auto now = JuceFaceList::cursorNow();
+    return { now.epoch, now.seen };
+   #else
+    return { 0, 0 };
+   #endif
+}
+
+bool FontCatalogue::familiesArrived (Cursor& cursor, juce::Array<juce::Font>& fonts)
+{
+   #if JUCE_LINUX
+    JuceFaceList::ArrivalCursor at { cursor.epoch, cursor.seen };
+    std::vector<KnownFace> faces;
+    if (! JuceFaceList::arrivedSince (at, faces))
+        return false;
+
+    cursor = { at.epoch, at.seen };
+    fonts.addArray (familiesOf (faces));
+    return true;
+   #else
+    // The system's list is read whole, once: nothing arrives later.
+    return std::exchange (cursor, cursorNow()).epoch == cursorNow().epoch;
+   #endif
+}
+
 juce::String FontCatalogue::progressText (const ScanProgress& progress)
 {
     const auto grouped = [] (int value)

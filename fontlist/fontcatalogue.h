@@ -63,6 +63,20 @@ public:
     // Changes whenever the installed families may have changed.
     static int generation();
 
+    // Where a reader of installedFamilies stands while families arrive.
+    struct Cursor
+    {
+        int epoch = -1;
+        size_t seen = 0;
+    };
+    // The cursor of a reader that has just read installedFamilies whole.
+    static Cursor cursorNow();
+    // The families that gained faces since the cursor, one font each as
+    // installedFamilies gives them now and in its order, and the cursor moved
+    // on; the cost follows those families, not the catalogue. False when the
+    // catalogue must be read whole instead (families left, or a new cursor).
+    static bool familiesArrived (Cursor& cursor, juce::Array<juce::Font>& fonts);
+
     // The bottom row's text while a scan runs: "Scanning fonts… 4,200 of
     // 10,000" (or without "of …" while the folders are still being walked).
     static juce::String progressText (const ScanProgress& progress);

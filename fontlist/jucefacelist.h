@@ -78,6 +78,22 @@ public:
     // Changes whenever faces come into or leave JUCE's list.
     static int generation();
 
+    // Where a reader of the list stands: what it has read of the families
+    // that gained faces since the list last changed in another way.
+    struct ArrivalCursor
+    {
+        int epoch = -1;
+        size_t seen = 0;
+    };
+    // The cursor of a reader that has just read the whole list.
+    static ArrivalCursor cursorNow();
+    // Every face of each family that gained faces since the cursor, in
+    // JUCE's order, and the cursor moved on: in time proportional to those
+    // families' faces, not the list. False (faces left unchanged) when the
+    // list changed in another way since, or the cursor is new: the reader
+    // then reads the whole list and takes cursorNow.
+    static bool arrivedSince (ArrivalCursor& cursor, std::vector<KnownFace>& faces);
+
     // Adds these files' faces to JUCE's list, without opening the files, in
     // JUCE's order, as passed faces. Records must come from a scan. JUCE's
     // typeface cache is left to the caller (takeScanned clears it a few

@@ -50,6 +50,16 @@ struct Vetting
     bool typefacesStale = false;                  // faces came since JUCE's typeface cache was cleared
     juce::uint32 lastTypefaceClear = 0;
     int generation = 0;
+    // The families that gained faces, in the order they came, since the
+    // list last changed otherwise (faces left or were re-sorted): epoch.
+    std::vector<juce::String> arrivals;
+    int epoch = 0;
+
+    void reshaped()
+    {
+        ++epoch;
+        arrivals.clear();
+    }
 };
 
 Vetting& vetting()
@@ -71,6 +81,7 @@ struct ForgetVettingAtShutdown : juce::DeletedAtShutdown
         v.passed.clear();
         v.checkedFiles.clear();
         v.initialised = false;
+        v.reshaped();
         current() = nullptr;
     }
 
@@ -336,7 +347,10 @@ void ensureVetted()
     if (v.initialised)
     {
         if (removeUnvetted() > 0)
+        {
             ++v.generation;
+            v.reshaped();
+        }
         return;
     }
 
@@ -470,6 +484,37 @@ int JuceFaceList::generation()
     return vetting().generation;
 }
 
+JuceFaceList::ArrivalCursor JuceFaceList::cursorNow()
+{
+    const auto& v = vetting();
+    return { v.epoch, v.arrivals.size() };
+}
+
+bool JuceFaceList::arrivedSince (ArrivalCursor& cursor, std::vector<KnownFace>& result)
+{
+    const auto& v = vetting();
+    if (! v.initialised || cursor.epoch != v.epoch || cursor.seen > v.arrivals.size())
+        return false;
+
+    std::vector<juce::String> families (v.arrivals.begin() + (std::ptrdiff_t) cursor.seen, v.arrivals.end());
+    cursor.seen = v.arrivals.size();
+    std::sort (families.begin(), families.end());
+    families.erase (std::unique (families.begin(), families.end()), families.end());
+
+    // The list is in JUCE's order, family first: each family's faces are
+    // one run, found by halving.
+    const auto& faces = knownTypefaces();
+    const auto byFamily = [] (const FTTypefaceList::KnownTypeface* face, const juce::String& family) { return face->family < family; };
+    const auto* from = faces.begin();
+    for (const auto& family : families)
+    {
+        from = std::lower_bound (from, faces.end(), family, byFamily);
+        for (; from != faces.end() && (*from)->family == family; ++from)
+            result.push_back ({ (*from)->family, (*from)->style });
+    }
+    return true;
+}
+
 int JuceFaceList::addRecords (const std::vector<FileRecord>& records)
 {
     auto& v = vetting();
@@ -489,6 +534,10 @@ int JuceFaceList::addRecords (const std::vector<FileRecord>& records)
     const auto added = faces.size() - before;
     if (added == 0)
         return 0;
+
+    for (int i = before; i < faces.size(); ++i)
+        if (v.arrivals.empty() || v.arrivals.back() != faces.getUnchecked (i)->family)
+            v.arrivals.push_back (faces.getUnchecked (i)->family);
 
     // The new faces sorted, then merged in: JUCE's order in linear time.
     auto* first = faces.begin();
@@ -512,7 +561,8 @@ int JuceFaceList::rescan()
     }
 
     finishScan();
-    removeUnvetted();
+    if (removeUnvetted() > 0)
+        v.reshaped();
 
     // Files gone since they were checked, and files changed since: their faces
     // leave the list (JUCE would crash opening a file that is gone); a changed
@@ -559,6 +609,7 @@ int JuceFaceList::rescan()
         FTTypefaceList::getInstance()->scanFontPaths ({});
         juce::Typeface::clearTypefaceCache();
         ++v.generation;
+        v.reshaped();
     }
 
     return added;

@@ -3,6 +3,7 @@
 #include "favourites/addtomenu.h"
 #include "favourites/cuitem.h"
 #include "fontlist/familyfilter.h"
+#include "fontlist/familymerge.h"
 #include "fontlist/fontcatalogue.h"
 #include "fontlist/fontrowpainter.h"
 #include "fontlist/glyphcoverage.h"
@@ -100,11 +101,7 @@ MainFWC::MainFWC()
     recentBox.setColour (juce::ListBox::backgroundColourId, colours.grey ("listbg").withAlpha ((juce::uint8) 0));
     recentBox.setRowHeight (rowHeightFor (sampleSizeButton.value));
 
-    scanWatch.onFamilies = [this]
-    {
-        refreshFonts();
-        rebuildRows();
-    };
+    scanWatch.onFamilies = [this] { followScan(); };
     scanWatch.onProgress = [this]
     {
         resized();
@@ -135,6 +132,7 @@ void MainFWC::refreshFonts()
     previewItems.clear();
 
     catalogue.addArray (FontCatalogue::installedFamilies());
+    arrivals = FontCatalogue::cursorNow();
     listBox.updateContent();
 
     previewItems.ensureStorageAllocated (catalogue.size());
@@ -154,7 +152,51 @@ void MainFWC::makeModel()
     }
 }
 
+void MainFWC::followScan()
+{
+    juce::Array<juce::Font> arrived;
+    if (! FontCatalogue::familiesArrived (arrivals, arrived) || previewItems.size() != catalogue.size())
+    {
+        refreshFonts();
+        rebuildRows();
+        return;
+    }
+    if (arrived.isEmpty())
+        return;
+
+    juce::StringArray matching;
+    const auto placed = FamilyMerge::intoCatalogue (catalogue, arrived);
+
+    // The preview items follow the catalogue, one each, in its order.
+    juce::Array<BoxItemZ*> items;
+    items.ensureStorageAllocated (catalogue.size());
+    int kept = 0;
+    for (size_t i = 0; i < placed.size(); ++i)
+    {
+        const auto& font = catalogue.getReference (placed[i].index);
+        while (items.size() < placed[i].index)
+            items.add (previewItems.getUnchecked (kept++));
+        if (! placed[i].isNew)
+            delete previewItems.getUnchecked (kept++);
+        items.add (new BoxItemZ (font, 100, 20));
+
+        if (placed[i].isNew && FamilyFilter::matches (font.getTypefaceName(), filterText))
+            matching.add (font.getTypefaceName());
+    }
+    while (kept < previewItems.size())
+        items.add (previewItems.getUnchecked (kept++));
+    previewItems.clearQuick (false);
+    previewItems.addArray (items);
+
+    updateRows ([&] { FamilyMerge::intoNames (shownNames, matching); });
+}
+
 void MainFWC::rebuildRows()
+{
+    updateRows ([this] { makeModel(); });
+}
+
+void MainFWC::updateRows (const std::function<void()>& change)
 {
     const auto family = currentFont.getTypefaceName();
     const int lastRow = listBox.getLastRowSelected();
@@ -165,10 +207,12 @@ void MainFWC::rebuildRows()
         // The list box reports selection changes by row number, which names
         // another family in the new rows; the selection is set here instead.
         const juce::ScopedValueSetter<bool> quiet (rebuilding, true);
-        makeModel();
+        change();
         listBox.updateContent();
 
-        row = shownNames.indexOf (family);
+        row = family.isEmpty() ? -1 : FamilyMerge::find (shownNames, family);
+        if (row < 0 && family.isNotEmpty())
+            row = shownNames.indexOf (family);   // rows in another order than JUCE's (not on Linux)
         if (row >= 0)
             listBox.selectRow (row);
         else

@@ -56,6 +56,12 @@ public:
     // the current family: its row when it is still shown, else none (and a
     // family chosen in the list is then no longer chosen).
     void rebuildRows();
+    // Merges the families that gained faces since the catalogue was read into
+    // the catalogue, its preview items and the rows (the search text applied
+    // to those families alone), the selection kept on its family; costs what
+    // those families cost. Reads everything again (refreshFonts and
+    // rebuildRows) when families may have left instead.
+    void followScan();
     // Applies the size control's value to the rows of the list and the tree,
     // keeping the top row of the list at the top.
     void sliderUpdateAll();
@@ -126,6 +132,11 @@ private:
     int scanTextWidth() const;
 
     bool rebuilding = false;   // selection changes made by rebuildRows are not the user's
+    FontCatalogue::Cursor arrivals;   // how far the catalogue follows the installed families
+
+    // Changes the rows (change), then selects the current family's row as
+    // rebuildRows says.
+    void updateRows (const std::function<void()>& change);
 
     void applyRow (int row);
     void showFontsTab();

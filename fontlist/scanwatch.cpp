@@ -22,13 +22,10 @@ void ScanWatch::timerCallback()
     FontCatalogue::takeScanned();
     const auto progress = FontCatalogue::scanProgress();
 
-    // Rows are rebuilt from the whole catalogue: a few times a second at most.
-    const auto now = juce::Time::getMillisecondCounter();
-    if (const auto current = FontCatalogue::generation();
-        current != generation && (! progress.running || now - lastFamilies >= familiesIntervalMs))
+    // The panel merges in what came: at every tick, its cost follows the batch.
+    if (const auto current = FontCatalogue::generation(); current != generation)
     {
         generation = current;
-        lastFamilies = now;
         if (onFamilies != nullptr)
             onFamilies();
     }

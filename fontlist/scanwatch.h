@@ -24,13 +24,11 @@ public:
     std::function<void()> onProgress;
 
     static constexpr int intervalMs = 100;
-    static constexpr juce::uint32 familiesIntervalMs = 400;
 
 private:
     void timerCallback() override;
 
     int generation = 0;
-    juce::uint32 lastFamilies = 0;
     juce::String text;
 
     JUCE_DECLARE_NON_COPYABLE (ScanWatch)

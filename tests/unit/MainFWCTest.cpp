@@ -2,12 +2,18 @@
 
 #include "favourites/cuitem.h"
 #include "fontlist/boxitem.h"
+#include "fontlist/familyfilter.h"
 #include "fontlist/fontcatalogue.h"
+#include "fontlist/jucefacelist.h"
 #include "fontlist/mainfwc.h"
 #include "support/ColourFixture.h"
 #include "support/FixtureFonts.h"
 #include "support/MouseTools.h"
 #include "support/ScriptedPresenter.h"
+
+#if JUCE_LINUX
+ #include "fontlist/facescan.h"
+#endif
 
 namespace
 {
@@ -721,3 +727,66 @@ TEST_F (MainFWCTest, TypingALetterScrollsItsFirstFamilyToTheTop)
     EXPECT_EQ (topRow(), 3);
     EXPECT_EQ (messages.received(), 0);
 }
+
+#if JUCE_LINUX
+// While a scan's records join the list one file at a time, in an order of
+// their own, the panel merges in the families that came: after every file its
+// catalogue, captions and rows are what a rebuild from the whole list gives,
+// the search text applies to the new families and the selection stays on its
+// family. Once families leave the list, it reads everything again.
+TEST_F (MainFWCTest, FollowsArrivingFamiliesAsAWholeRebuildWould)
+{
+    juce::TemporaryFile root;
+    const auto folder = root.getFile().getChildFile ("fonts");
+    folder.createDirectory();
+    for (auto name : { "Arial-Regular.ttf", "Bar-Bold.ttf", "Bar-Light.ttf", "gamma-Regular.ttf" })
+        ASSERT_TRUE (FixtureFonts::folder().getChildFile (name).copyFileTo (folder.getChildFile (name)));
+    ASSERT_TRUE (FixtureFonts::lateArrival().copyFileTo (folder.getChildFile ("LateArrival.ttf")));
+
+    FaceScan scan ({ folder.getFullPathName() }, root.getFile().getChildFile ("facecache.bin"));
+    ASSERT_TRUE (scan.waitUntilFinished (60000));
+    auto records = scan.take();
+    ASSERT_EQ (records.size(), 5u);
+    std::sort (records.begin(), records.end(), [] (auto& a, auto& b) { return a.path > b.path; });
+
+    panel.refreshFonts();
+    panel.filterText = "Ar";
+    panel.rebuildRows();
+    const int arial = panel.shownNames.indexOf ("Arial");
+    ASSERT_GE (arial, 0);
+    panel.listBox.selectRow (arial);
+    ASSERT_EQ (panel.currentFont.getTypefaceName(), "Arial");
+
+    const auto expectWhole = [this] (const juce::String& when)
+    {
+        const auto installed = FontCatalogue::installedFamilies();
+        EXPECT_TRUE (panel.catalogue == installed) << when;
+        ASSERT_EQ (panel.previewItems.size(), installed.size()) << when;
+        for (int i = 0; i < installed.size(); ++i)
+            EXPECT_EQ (panel.previewItems[i]->font, installed[i]) << when << ", caption " << i;
+
+        juce::StringArray shown;
+        for (auto& font : installed)
+            if (FamilyFilter::matches (font.getTypefaceName(), "Ar"))
+                shown.add (font.getTypefaceName());
+        EXPECT_EQ (panel.shownNames, shown) << when;
+    };
+
+    for (const auto& record : records)
+    {
+        JuceFaceList::addRecords ({ record });
+        panel.followScan();
+        expectWhole ("after " + juce::String (record.path));
+        EXPECT_EQ (panel.nameOfRow (panel.listBox.getSelectedRow()), "Arial");
+        EXPECT_EQ (panel.currentFont.getTypefaceName(), "Arial");
+    }
+    EXPECT_TRUE (panel.shownNames.contains ("Late Arrival"));
+
+    folder.deleteRecursively();
+    FontCatalogue::findNewFonts();
+    panel.followScan();
+    expectWhole ("after the files left");
+    EXPECT_FALSE (panel.shownNames.contains ("Late Arrival"));
+    EXPECT_EQ (panel.nameOfRow (panel.listBox.getSelectedRow()), "Arial");
+}
+#endif
