@@ -72,9 +72,11 @@ lane() {
         fi
         [ -f "$prefs" ] && ! cmp -s "$prefs" "$dir/old" && new_docs=$((new_docs + 1))
         [ -f "$prefs.tmp" ] && temps=$((temps + 1))
-        # The temporary file has one fixed name: a kill leaves at most that one.
+        # The temporary files have fixed names: a kill leaves at most those.
+        # The face cache (Linux) is written the same way beside the
+        # preferences, at the first start of a lane; a kill may catch it too.
         local stray
-        stray=$(ls -A "$folder" | grep -vx -e glyphary.dat -e glyphary.dat.tmp)
+        stray=$(ls -A "$folder" | grep -vx -e glyphary.dat -e glyphary.dat.tmp -e facecache.bin -e facecache.bin.tmp)
         if [ -n "$stray" ]; then
             echo "kill $i ($how): stray files: $stray"; failures=$((failures + 1))
         fi
