@@ -31,6 +31,18 @@ valid() {
     python3 "$here/tools/killed_write_valid.py" "$@"
 }
 
+# forget_shared_memory PID: removes the shared-memory segments the killed host
+# PID made. JUCE draws windows through MIT-SHM images and marks a segment for
+# removal only when the image goes, so every kill leaves its segments behind;
+# a few thousand of them use up the system's segments, after which JUCE's
+# shared-memory probe fails (and leaks its probe image in every later program).
+forget_shared_memory() {
+    local id
+    for id in $(ipcs -m -p 2>/dev/null | awk -v pid="$1" '$3 == pid { print $1 }'); do
+        ipcrm -m "$id" 2>/dev/null || true
+    done
+}
+
 # lane L: kills number L, L + LANES, ... with a home of its own, on the
 # display it was started with.
 lane() {
@@ -62,6 +74,7 @@ lane() {
         if kill -KILL "$pid" 2>/dev/null; then how="after $delay s"; else how="at $kill_at"; at_step=$((at_step + 1)); fi
         wait "$pid"
         status=$?
+        forget_shared_memory "$pid"
         if [ $status -ne 137 ]; then
             echo "kill $i: the host ended with $status before the kill"; cat "$dir/log"
             failures=$((failures + 1)); continue
