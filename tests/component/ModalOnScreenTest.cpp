@@ -32,24 +32,41 @@ protected:
     // Returns the dialog's result, or -1 when the dialog did not appear.
     int openAndClose (std::function<void (juce::DialogWindow&)> close)
     {
-        bool seen = false;
-        juce::Rectangle<int> contentBounds;
-
-        std::function<void()> poll;
-        poll = [&]
+        // Polls for the dialog and closes it once it is up; after 3 s it
+        // closes it anyway, so a failing close cannot hang the test program.
+        // A timer of this function's own: nothing of it outlives the call.
+        struct Closer : juce::Timer
         {
-            if (auto* dialog = findAboutDialog())
+            void timerCallback() override
             {
-                seen = true;
-                contentBounds = dialog->getContentComponent()->getBounds();
-                close (*dialog);
-                return;
+                if (auto* dialog = findAboutDialog())
+                {
+                    if (++ticks > 150)
+                    {
+                        stopTimer();
+                        dialog->exitModalState (-2);
+                        return;
+                    }
+                    if (! seen)
+                    {
+                        seen = true;
+                        contentBounds = dialog->getContentComponent()->getBounds();
+                        close (*dialog);
+                    }
+                }
+                else if (seen)
+                {
+                    stopTimer();
+                }
             }
-            juce::Timer::callAfterDelay (20, poll);
-        };
-        juce::Timer::callAfterDelay (20, poll);
-        // Safety net so a failing close cannot hang the test program.
-        juce::Timer::callAfterDelay (3000, [] { if (auto* d = findAboutDialog()) d->exitModalState (-2); });
+
+            std::function<void (juce::DialogWindow&)> close;
+            bool seen = false;
+            int ticks = 0;
+            juce::Rectangle<int> contentBounds;
+        } closer;
+        closer.close = std::move (close);
+        closer.startTimer (20);
 
         const int result = About::openDialog();
         deliverMessages();
@@ -57,9 +74,9 @@ protected:
         EXPECT_EQ (findAboutDialog(), nullptr);
         // Without a window manager the window can come out a little larger
         // than asked; the whole box must still be inside it.
-        EXPECT_GE (contentBounds.getWidth(), 422);
-        EXPECT_GE (contentBounds.getHeight(), 129);
-        return seen ? result : -1;
+        EXPECT_GE (closer.contentBounds.getWidth(), 422);
+        EXPECT_GE (closer.contentBounds.getHeight(), 129);
+        return closer.seen ? result : -1;
     }
 };
 
