@@ -1,3 +1,4 @@
+// not on windows: the background font scan and its face cache are Linux only (Windows lists the system's fonts as before)
 // The font scan runs on a thread of the plug-in's own from the host's first
 // idle call: once it ends, the panel lists every fixture family (the list
 // follows the scan while it runs) and the face cache is written for the next

@@ -1,4 +1,5 @@
 // then: preferences_kept.then.js
+// not on windows: under Wine on a loaded machine (CI) the Light theme chosen from the options menu was not applied in one run of several that passed; open, until it is known whether the menu input or the module is at fault
 // Everything set up in the panel survives a restart of the host. This run
 // sets a theme, the sample and preview texts and a slot of each, both size
 // controls, a favourites folder with fonts, the search bar and a hidden
