@@ -38,12 +38,16 @@ struct FaceRecord
 };
 
 // A font file as the scan found it: its listed faces, none when it holds no
-// usable one.
+// usable one. A record for a file already handed over replaces it; one with
+// no stamp (gone) says the file is no longer there, or is to be read again.
 struct FileRecord
 {
     juce::String path;
     FileStamp stamp;
     std::vector<FaceRecord> faces;
+
+    static FileRecord goneAt (const juce::String& path) { return { path, {}, {} }; }
+    bool isGone() const noexcept { return ! stamp.known(); }
 
     bool operator== (const FileRecord& other) const
     {

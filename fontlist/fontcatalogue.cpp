@@ -108,6 +108,16 @@ int FontCatalogue::takeScanned()
    #endif
 }
 
+bool FontCatalogue::takenWithin (double ms)
+{
+   #if JUCE_LINUX
+    return JuceFaceList::msSinceLastTake() < ms;
+   #else
+    juce::ignoreUnused (ms);
+    return false;
+   #endif
+}
+
 void FontCatalogue::stopScan()
 {
    #if JUCE_LINUX

@@ -50,6 +50,9 @@ public:
     // Hands over what the background scan has read since; cheap, for every
     // idle call. Returns the number of faces added.
     static int takeScanned();
+    // Whether the scan's records were taken within the last `ms` (by the
+    // host's idle calls): a follower then takes nothing itself.
+    static bool takenWithin (double ms);
     // Stops a background scan and joins its thread (before the module goes).
     static void stopScan();
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -45,6 +46,7 @@ struct Vetting
     std::map<juce::String, Stamp> checkedFiles;   // files of listed faces, by full path
     bool initialised = false;
     std::unique_ptr<FaceScan> scan;               // the background scan, while it runs
+    double lastTake = 0;                          // when its records were last taken
     bool scanReady = false;                       // its first faces have been taken
     JuceFaceList::ScanState lastScan;             // how the last scan ended
     bool typefacesStale = false;                  // faces came since JUCE's typeface cache was cleared
@@ -308,15 +310,22 @@ constexpr int readyWaitMs = 5000;
 // How often JUCE's typeface cache is cleared while faces arrive.
 constexpr juce::uint32 typefaceClearIntervalMs = 400;
 
-// Takes what the background scan has handed over into JUCE's list; the scan
-// goes when it is done.
-int takeFromScan (size_t maxFiles)
+// Takes what the background scan has handed over into JUCE's list, until
+// the deadline passes (checked after every file); what was taken but not
+// added goes back to the scan. The scan goes when it is done.
+int takeFromScan (size_t maxFiles, double deadline = std::numeric_limits<double>::max())
 {
     auto& v = vetting();
     if (v.scan == nullptr)
         return 0;
 
-    const auto added = JuceFaceList::addRecords (v.scan->take (maxFiles));
+    v.lastTake = juce::Time::getMillisecondCounterHiRes();
+    auto records = v.scan->take (maxFiles);
+    size_t used = 0;
+    const auto added = JuceFaceList::addRecords (records, deadline, &used);
+    if (used < records.size())
+        v.scan->giveBack ({ std::make_move_iterator (records.begin() + (std::ptrdiff_t) used),
+                            std::make_move_iterator (records.end()) });
     // Before any face of the list can be drawn: JUCE would settle its
     // defaults itself at the first text, in quadratic time.
     settleJuceDefaults();
@@ -440,16 +449,21 @@ bool JuceFaceList::startScan()
 
 int JuceFaceList::takeScanned()
 {
-    const auto started = juce::Time::getMillisecondCounterHiRes();
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + takeBudgetMs;
     int added = 0;
     while (vetting().scan != nullptr)
     {
         const auto before = vetting().generation;
-        added += takeFromScan (filesTakenPerBatch);
-        if (vetting().generation == before || juce::Time::getMillisecondCounterHiRes() - started >= takeBudgetMs)
+        added += takeFromScan (filesTakenPerBatch, deadline);
+        if (vetting().generation == before || juce::Time::getMillisecondCounterHiRes() >= deadline)
             break;
     }
     return added;
+}
+
+double JuceFaceList::msSinceLastTake()
+{
+    return juce::Time::getMillisecondCounterHiRes() - vetting().lastTake;
 }
 
 JuceFaceList::ScanState JuceFaceList::scanState()
@@ -515,39 +529,75 @@ bool JuceFaceList::arrivedSince (ArrivalCursor& cursor, std::vector<KnownFace>& 
     return true;
 }
 
-int JuceFaceList::addRecords (const std::vector<FileRecord>& records)
+int JuceFaceList::addRecords (const std::vector<FileRecord>& records, double deadline, size_t* used)
 {
     auto& v = vetting();
     auto& faces = knownTypefaces();
-    const auto before = faces.size();
     const juce::FTLibWrapper::Ptr library (new juce::FTLibWrapper());
     juce::FTFaceWrapper wrapper (library, nullptr, 0, 0);
 
-    for (const auto& record : records)
+    // The faces added since `before` are sorted, then merged in: JUCE's
+    // order in linear time.
+    int added = 0;
+    auto before = faces.size();
+    const auto mergeAdded = [&]
     {
-        const juce::File file (record.path);
-        v.checkedFiles[record.path] = record.stamp;
-        for (const auto& face : record.faces)
-            v.passed.insert (faces.add (knownTypefaceOf (file, face, wrapper)));
+        for (int i = before; i < faces.size(); ++i)
+            if (v.arrivals.empty() || v.arrivals.back() != faces.getUnchecked (i)->family)
+                v.arrivals.push_back (faces.getUnchecked (i)->family);
+
+        auto* first = faces.begin();
+        std::sort (first + before, faces.end(), inJuceOrder);
+        std::inplace_merge (first, first + before, faces.end(), inJuceOrder);
+        added += faces.size() - before;
+        before = faces.size();
+    };
+
+    size_t count = 0;
+    for (auto record = records.begin(); record != records.end();)
+    {
+        if (v.checkedFiles.count (record->path) > 0)
+        {
+            // Files listed already (records the cache handed over, found
+            // gone or changed since; they come in a run) leave together,
+            // and the list is reshaped.
+            mergeAdded();
+            std::set<juce::String> leaving;
+            for (auto next = record; next != records.end() && v.checkedFiles.count (next->path) > 0; ++next)
+                leaving.insert (next->path);
+            removeFacesOf (leaving);
+            for (const auto& path : leaving)
+                v.checkedFiles.erase (path);
+            before = faces.size();
+            // Typefaces made from those files are made afresh (or not at all).
+            juce::Typeface::clearTypefaceCache();
+            ++v.generation;
+            v.reshaped();
+        }
+
+        if (! record->isGone())
+        {
+            const juce::File file (record->path);
+            v.checkedFiles[record->path] = record->stamp;
+            for (const auto& face : record->faces)
+                v.passed.insert (faces.add (knownTypefaceOf (file, face, wrapper)));
+        }
+        ++count;
+        ++record;
+        if (juce::Time::getMillisecondCounterHiRes() >= deadline)
+            break;
     }
+    if (used != nullptr)
+        *used = count;
 
-    const auto added = faces.size() - before;
-    if (added == 0)
-        return 0;
-
-    for (int i = before; i < faces.size(); ++i)
-        if (v.arrivals.empty() || v.arrivals.back() != faces.getUnchecked (i)->family)
-            v.arrivals.push_back (faces.getUnchecked (i)->family);
-
-    // The new faces sorted, then merged in: JUCE's order in linear time.
-    auto* first = faces.begin();
-    std::sort (first + before, faces.end(), inJuceOrder);
-    std::inplace_merge (first, first + before, faces.end(), inJuceOrder);
-
-    // A family asked for before its faces came has a typeface without glyphs
-    // in JUCE's cache: takeFromScan clears it a few times a second, and at the end.
-    v.typefacesStale = true;
-    ++v.generation;
+    mergeAdded();
+    if (added > 0)
+    {
+        // A family asked for before its faces came has a typeface without glyphs
+        // in JUCE's cache: takeFromScan clears it a few times a second, and at the end.
+        v.typefacesStale = true;
+        ++v.generation;
+    }
     return added;
 }
 

@@ -19,7 +19,10 @@ bool ScanWatch::start()
 
 void ScanWatch::timerCallback()
 {
-    FontCatalogue::takeScanned();
+    // One take per step: within the host, its idle calls take (each within
+    // its budget) and the panel only follows; without them, the panel takes.
+    if (! FontCatalogue::takenWithin (intervalMs))
+        FontCatalogue::takeScanned();
     const auto progress = FontCatalogue::scanProgress();
 
     // The panel merges in what came: at every tick, its cost follows the batch.

@@ -5,7 +5,7 @@
 #include <functional>
 
 // Follows a background font scan for the panel: a few times a second it takes
-// in what the scan read, tells the panel when families came (onFamilies) and
+// in what the scan read (unless the host's idle calls did just now), tells the panel when families came (onFamilies) and
 // how far the scan is (onProgress, with the text for the bottom row, empty
 // once the scan is done). It stops itself when the scan ends.
 class ScanWatch : private juce::Timer
