@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 using juce::FTTypefaceList;
@@ -38,12 +39,19 @@ bool isScannedKind (const juce::File& file)
 
 using Stamp = FileStamp;
 
+struct PathHash
+{
+    size_t operator() (const juce::String& path) const noexcept { return (size_t) path.hashCode64(); }
+};
+
 // Which faces of JUCE's list have passed the check, and the files checked.
 struct Vetting
 {
     FaceCheck check;
     std::unordered_set<const FTTypefaceList::KnownTypeface*> passed;
-    std::map<juce::String, Stamp> checkedFiles;   // files of listed faces, by full path
+    // Files of listed faces, by full path: hashed, as a library's paths
+    // share long beginnings that make every ordered comparison slow.
+    std::unordered_map<juce::String, Stamp, PathHash> checkedFiles;
     bool initialised = false;
     std::unique_ptr<FaceScan> scan;               // the background scan, while it runs
     double lastTake = 0;                          // when its records were last taken
@@ -262,16 +270,22 @@ void settleJuceDefaults()
         return;
     settled = true;
 
+    // The list is in JUCE's order, family first: a family's faces are one
+    // run, so a family is new to a kind when it differs from the kind's last.
     juce::StringArray sans, serif, mono;
-    std::set<juce::String> seenSans, seenSerif, seenMono;
+    const auto addOnce = [] (juce::StringArray& names, const juce::String& family)
+    {
+        if (names.isEmpty() || names.strings.getReference (names.size() - 1) != family)
+            names.add (family);
+    };
     for (auto* face : faces)
     {
-        if (face->isMonospaced && seenMono.insert (face->family).second)
-            mono.add (face->family);
-        if (face->isSansSerif && seenSans.insert (face->family).second)
-            sans.add (face->family);
-        if (! (face->isSansSerif || face->isMonospaced) && seenSerif.insert (face->family).second)
-            serif.add (face->family);
+        if (face->isMonospaced)
+            addOnce (mono, face->family);
+        if (face->isSansSerif)
+            addOnce (sans, face->family);
+        if (! (face->isSansSerif || face->isMonospaced))
+            addOnce (serif, face->family);
     }
 
     const juce::StringArray chosen {
@@ -553,6 +567,8 @@ int JuceFaceList::addRecords (const std::vector<FileRecord>& records, double dea
         before = faces.size();
     };
 
+    v.passed.reserve (v.passed.size() + records.size());
+    v.checkedFiles.reserve (v.checkedFiles.size() + records.size());
     size_t count = 0;
     for (auto record = records.begin(); record != records.end();)
     {
