@@ -313,9 +313,11 @@ void settleJuceDefaults()
 
 // The scan in progress hands over files in batches of this many, for at
 // most takeBudgetMs per call from the host's idle time, so that no call
-// holds the host for long.
+// holds the host for long: files are added for addBudgetMs (the clock read
+// after every file), the rest is for sorting them into the list.
 constexpr size_t filesTakenPerBatch = 1024;
 constexpr double takeBudgetMs = 6.0;
+constexpr double addBudgetMs = 4.5;
 // How long the first text the panel draws may wait for the faces that settle
 // JUCE's default families: settled on an empty list they would be no family
 // at all for the rest of the process. A start with 100,000 files stats them
@@ -463,13 +465,13 @@ bool JuceFaceList::startScan()
 
 int JuceFaceList::takeScanned()
 {
-    const auto deadline = juce::Time::getMillisecondCounterHiRes() + takeBudgetMs;
+    const auto started = juce::Time::getMillisecondCounterHiRes();
     int added = 0;
     while (vetting().scan != nullptr)
     {
         const auto before = vetting().generation;
-        added += takeFromScan (filesTakenPerBatch, deadline);
-        if (vetting().generation == before || juce::Time::getMillisecondCounterHiRes() >= deadline)
+        added += takeFromScan (filesTakenPerBatch, started + addBudgetMs);
+        if (vetting().generation == before || juce::Time::getMillisecondCounterHiRes() >= started + addBudgetMs)
             break;
     }
     return added;

@@ -228,8 +228,10 @@ void MainFWC::updateRows (const std::function<void()>& change)
         listBox.updateContent();
 
         row = family.isEmpty() ? -1 : FamilyMerge::find (shownNames, family);
+       #if ! JUCE_LINUX
         if (row < 0 && family.isNotEmpty())
-            row = shownNames.indexOf (family);   // rows in another order than JUCE's (not on Linux)
+            row = shownNames.indexOf (family);   // rows in another order than JUCE's
+       #endif
         if (row >= 0)
             listBox.selectRow (row);
         else
