@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -41,7 +43,11 @@ using Stamp = FileStamp;
 
 struct PathHash
 {
-    size_t operator() (const juce::String& path) const noexcept { return (size_t) path.hashCode64(); }
+    size_t operator() (const juce::String& path) const noexcept
+    {
+        const auto* bytes = path.toRawUTF8();
+        return std::hash<std::string_view>() ({ bytes, std::strlen (bytes) });
+    }
 };
 
 // Which faces of JUCE's list have passed the check, and the files checked.
