@@ -99,10 +99,10 @@ void FontCatalogue::startScan()
    #endif
 }
 
-int FontCatalogue::takeScanned()
+int FontCatalogue::takeScanned (double addMs)
 {
    #if JUCE_LINUX
-    return JuceFaceList::takeScanned();
+    return JuceFaceList::takeScanned (addMs);
    #else
     return 0;
    #endif

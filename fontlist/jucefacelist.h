@@ -59,7 +59,7 @@ public:
     // bounded amount per call, so that an idle call stays short. Returns the
     // number of faces added. checkFaces does this too, and the first time
     // waits (briefly) for the faces that settle JUCE's default families.
-    static int takeScanned();
+    static int takeScanned (double addMs);
 
     struct ScanState
     {

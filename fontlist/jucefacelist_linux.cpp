@@ -317,13 +317,11 @@ void settleJuceDefaults()
     faces.swapWith (whole);
 }
 
-// The scan in progress hands over files in batches of this many, for at
-// most takeBudgetMs per call from the host's idle time, so that no call
-// holds the host for long: files are added for addBudgetMs (the clock read
-// after every file), the rest is for sorting them into the list.
+// The scan in progress hands over files in batches of this many; a call
+// from the host's idle time adds them for the time it is given (the clock
+// read after every file) and then sorts them into the list, so that no call
+// holds the host for long.
 constexpr size_t filesTakenPerBatch = 1024;
-constexpr double takeBudgetMs = 6.0;
-constexpr double addBudgetMs = 4.5;
 // How long the first text the panel draws may wait for the faces that settle
 // JUCE's default families: settled on an empty list they would be no family
 // at all for the rest of the process. A start with 100,000 files stats them
@@ -469,15 +467,15 @@ bool JuceFaceList::startScan()
     return true;
 }
 
-int JuceFaceList::takeScanned()
+int JuceFaceList::takeScanned (double addMs)
 {
-    const auto started = juce::Time::getMillisecondCounterHiRes();
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + addMs;
     int added = 0;
     while (vetting().scan != nullptr)
     {
         const auto before = vetting().generation;
-        added += takeFromScan (filesTakenPerBatch, started + addBudgetMs);
-        if (vetting().generation == before || juce::Time::getMillisecondCounterHiRes() >= started + addBudgetMs)
+        added += takeFromScan (filesTakenPerBatch, deadline);
+        if (vetting().generation == before || juce::Time::getMillisecondCounterHiRes() >= deadline)
             break;
     }
     return added;
