@@ -245,14 +245,24 @@ void FaceScan::run()
         bool written = false;
     } finish { *this };
 
-    // The cache is trusted until its files are stat'ed: handed over first,
-    // whole, so that a warm start lists every family before the walk.
+    // A cached record is handed over once its file is stat'ed and found as
+    // recorded, before the walk, so that a warm start lists every family
+    // early. Never before: JUCE may open a listed face as soon as a row draws
+    // it, and a file replaced since the cache was written has not been checked.
     auto cached = FaceCache::read (cacheFile);
+    std::vector<bool> handedOver (cached.size(), false);
     bool anyFace = false;
     {
         std::vector<FileRecord> batch;
-        for (const auto& record : cached)
+        for (size_t i = 0; i < cached.size(); ++i)
         {
+            if (stopping)
+                return;
+            const auto& record = cached[i];
+            const auto now = FileStamp::of (juce::File (record.path));
+            if (! now.known() || now != record.stamp)
+                continue;
+            handedOver[i] = true;
             anyFace = anyFace || ! record.faces.empty();
             batch.push_back (record);
             if (batch.size() == cachedBatchFiles)
@@ -280,8 +290,8 @@ void FaceScan::run()
     if (stopping)
         return;
 
-    // Unchanged files stay as the cache handed them over; the records of
-    // files gone or changed are withdrawn, all in one batch.
+    // Unchanged files stay as the cache handed them over; the records handed
+    // over of files gone or changed since are withdrawn, all in one batch.
     std::vector<FileRecord> kept, withdrawn;
     std::vector<bool> stillThere (cached.size(), false);
     std::vector<std::pair<juce::File, FileStamp>> toRead;
@@ -292,17 +302,18 @@ void FaceScan::run()
         {
             auto& record = cached[found->second];
             stillThere[found->second] = true;
-            if (file.stamp.known() && record.stamp == file.stamp)
+            if (handedOver[found->second] && file.stamp.known() && record.stamp == file.stamp)
             {
                 kept.push_back (std::move (record));
                 continue;
             }
-            withdrawn.push_back (FileRecord::goneAt (record.path));
+            if (handedOver[found->second])
+                withdrawn.push_back (FileRecord::goneAt (record.path));
         }
         toRead.emplace_back (juce::File (juce::String::fromUTF8 (file.path.data(), (int) file.path.size())), file.stamp);
     }
     for (size_t i = 0; i < cached.size(); ++i)
-        if (! stillThere[i])
+        if (! stillThere[i] && handedOver[i])
             withdrawn.push_back (FileRecord::goneAt (cached[i].path));
 
     const bool cacheChanged = ! toRead.empty() || kept.size() != cached.size() || ! cacheFile.existsAsFile();

@@ -843,6 +843,11 @@ TEST_F (MainFWCTest, AStaleFaceCacheIsCorrectedAsAColdScanWould)
     ASSERT_TRUE (warm.waitUntilFinished (60000));
     auto stream = warm.take();
     EXPECT_EQ (warm.progress().filesRead, 2);
+    // Nothing is handed over that the file no longer is: a row drawn from a
+    // stale record would make JUCE open a file nobody checked.
+    for (auto& record : stream)
+        if (! record.isGone())
+            EXPECT_EQ (record.stamp, FileStamp::of (juce::File (record.path))) << record.path;
 
     panel.refreshFonts();
     panel.rebuildRows();
@@ -862,7 +867,7 @@ TEST_F (MainFWCTest, AStaleFaceCacheIsCorrectedAsAColdScanWould)
         EXPECT_EQ (panel.previewItems.size(), panel.catalogue.size());
         EXPECT_EQ (panel.currentFont.getTypefaceName(), "Arial");
     }
-    EXPECT_TRUE (staleShown);
+    EXPECT_FALSE (staleShown);
 
     // What a cold scan of the folder as it is now lists, on top of the rest.
     FaceScan fresh ({ folder.getFullPathName() }, root.getFile().getChildFile ("other.bin"));
