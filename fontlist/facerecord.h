@@ -13,6 +13,7 @@ struct FileStamp
 
     // The file's stamp now; size -1 when it cannot be read.
     static FileStamp of (const juce::File& file);
+    static FileStamp at (const char* utf8Path);
 
     bool known() const noexcept { return size >= 0; }
 

@@ -259,7 +259,7 @@ void FaceScan::run()
             if (stopping)
                 return;
             const auto& record = cached[i];
-            const auto now = FileStamp::of (juce::File (record.path));
+            const auto now = FileStamp::at (record.path.toRawUTF8());
             if (! now.known() || now != record.stamp)
                 continue;
             handedOver[i] = true;
