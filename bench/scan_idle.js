@@ -8,11 +8,13 @@
 var cache = host.userDocuments() + '/Glyphary/facecache.bin';
 function cacheWritten() { return /^GLYFACE/.test(host.readText(cache) || ''); }
 function ms(v) { return v.toFixed(2) + ' ms'; }
+// The longest idle-hook call: wall time, and the host thread's processor time in it.
+function longest() { return ms(host.longestIdleCall()) + ' (cpu ' + ms(host.longestIdleCallCpu()) + ')'; }
 
 test('cold scan: the longest idle-hook call', function () {
     host.resetLongestIdleCall();
     settle(500);
-    print('cold, no panel, first 0.5 s of the scan:  longest idle-hook call ' + ms(host.longestIdleCall()));
+    print('cold, no panel, first 0.5 s of the scan:  longest idle-hook call ' + longest());
 
     host.resetLongestIdleCall();
     var opened = Date.now();
@@ -20,13 +22,13 @@ test('cold scan: the longest idle-hook call', function () {
     assert(waitFor(function () { return glyphary().container !== 0; }), 'opened');
     host.resize('Glyphary', 700, 600);
     settle(100);
-    print('cold, opening the panel mid-scan:         longest idle-hook call ' + ms(host.longestIdleCall()) +
+    print('cold, opening the panel mid-scan:         longest idle-hook call ' + longest() +
           ' (command to open panel ' + (Date.now() - opened) + ' ms of wall time, pumping included)');
 
     host.resetLongestIdleCall();
     var started = Date.now();
     assert(waitFor(function () { return cacheWritten(); }, 800000), 'the scan ends');
-    print('cold, panel open, rest of the scan:        longest idle-hook call ' + ms(host.longestIdleCall()) +
+    print('cold, panel open, rest of the scan:        longest idle-hook call ' + longest() +
           ' (' + ((Date.now() - started) / 1000).toFixed(1) + ' s to the end of the scan)');
     settle(300);
     print('cold, panel open after the scan:           host resident memory ' + (host.residentBytes() / 1048576).toFixed(1) + ' MiB');

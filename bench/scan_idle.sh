@@ -15,6 +15,7 @@ corpus="$(mktemp -d "${TMPDIR:-/tmp}/glyphary-scan.XXXXXX")"
 trap 'rm -rf "$corpus"' EXIT
 
 /usr/bin/python3 "$here/make_corpus.py" "$corpus/fonts" "$count"
-echo "$(find "$corpus/fonts" -type f | wc -l) font files, $count families"
+echo "$(find "$corpus/fonts" -type f | wc -l) font files, $count families; load $(cut -d' ' -f1-3 /proc/loadavg)"
 JUCE_FONT_PATH="$corpus/fonts" HOSTSIM_FIXTURE_MODULES="$build/tests/fixtures/modules" \
   bash "$here/../tests/scenarios/run-scenario.sh" "$build/hostsim/hostsim" "$build/Glyphary.so" "$here/scan_idle.js"
+echo "load afterwards $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -13,6 +13,7 @@ struct FileStamp
 
     // The file's stamp now; size -1 when it cannot be read.
     static FileStamp of (const juce::File& file);
+    static FileStamp at (const char* utf8Path);
 
     bool known() const noexcept { return size >= 0; }
 
@@ -38,12 +39,16 @@ struct FaceRecord
 };
 
 // A font file as the scan found it: its listed faces, none when it holds no
-// usable one.
+// usable one. A record for a file already handed over replaces it; one with
+// no stamp (gone) says the file is no longer there, or is to be read again.
 struct FileRecord
 {
     juce::String path;
     FileStamp stamp;
     std::vector<FaceRecord> faces;
+
+    static FileRecord goneAt (const juce::String& path) { return { path, {}, {} }; }
+    bool isGone() const noexcept { return ! stamp.known(); }
 
     bool operator== (const FileRecord& other) const
     {

@@ -8,18 +8,22 @@
 #include <mutex>
 #include <thread>
 
-// Reads the font files of the font folders on a thread of its own (Linux):
-// every file is stamped, a file whose stamp matches its record in the face
-// cache is taken from the cache unread, any other is opened and its faces
-// checked (FaceCheck, FreeType of its own). The records are handed over in
-// batches, cached files first; at the end the cache is rewritten when
-// anything differed. It never calls into JUCE's font classes.
+// Reads the font files of the font folders on a thread of its own (Linux).
+// The face cache's records are handed over first, before any file is
+// stat'ed, so that a warm start lists its families at once. Then every file
+// is stamped: a file whose stamp matches its record stays as handed over; a
+// record whose file is gone or changed is withdrawn (a gone record), and
+// changed and added files are opened and their faces checked (FaceCheck,
+// FreeType of its own) and handed over in small batches. At the end the
+// cache is rewritten when anything differed. Applied in the order handed
+// over, the records give the library as it is. It never calls into JUCE's
+// font classes.
 class FaceScan
 {
 public:
     struct Progress
     {
-        int filesDone = 0, filesTotal = 0;
+        int filesDone = 0, filesTotal = 0;   // done: handed over and still there
         int filesRead = 0;          // opened with FreeType (not taken from the cache)
         bool listed = false;        // the folders have been walked: filesTotal is known
         bool ready = false;         // the first faces are there (see waitUntilReady)
@@ -34,13 +38,16 @@ public:
 
     // The records handed over since the last call, at most `maxFiles` of them.
     std::vector<FileRecord> take (size_t maxFiles = SIZE_MAX);
+    // Puts records taken but not used back in front, in their order.
+    void giveBack (std::vector<FileRecord>&& records);
     Progress progress() const;
     // Finished, and every record taken.
     bool drained() const;
 
     // Waits until the records that settle the default families are in: the
-    // whole cache, or on a first scan the files named like JUCE's default
-    // sans, serif and monospaced faces. False when time ran out first.
+    // whole cache (before its files are stat'ed), or on a first scan the
+    // files named like JUCE's default sans, serif and monospaced faces.
+    // False when time ran out first.
     bool waitUntilReady (int milliseconds);
     // Waits until every file has been handed over; -1 waits for ever.
     bool waitUntilFinished (int milliseconds);
@@ -56,6 +63,7 @@ public:
 private:
     void run();
     void publish (std::vector<FileRecord>& batch, int filesReadNow);
+    void markReady();
     template <typename Predicate>
     bool waitFor (int milliseconds, Predicate);
 

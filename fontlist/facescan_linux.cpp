@@ -200,12 +200,29 @@ void FaceScan::publish (std::vector<FileRecord>& batch, int filesReadNow)
 {
     {
         const std::lock_guard<std::mutex> guard (lock);
-        state.filesDone += (int) batch.size();
-        state.filesRead += filesReadNow;
         for (auto& record : batch)
+        {
+            state.filesDone += record.isGone() ? 0 : 1;
             pending.push_back (std::move (record));
+        }
+        state.filesRead += filesReadNow;
     }
     batch.clear();
+    changed.notify_all();
+}
+
+void FaceScan::giveBack (std::vector<FileRecord>&& records)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    pending.insert (pending.begin(), std::make_move_iterator (records.begin()), std::make_move_iterator (records.end()));
+}
+
+void FaceScan::markReady()
+{
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        state.ready = true;
+    }
     changed.notify_all();
 }
 
@@ -228,12 +245,39 @@ void FaceScan::run()
         bool written = false;
     } finish { *this };
 
-    std::unordered_map<std::string, FileRecord> cached;
-    for (auto& record : FaceCache::read (cacheFile))
+    // A cached record is handed over once its file is stat'ed and found as
+    // recorded, before the walk, so that a warm start lists every family
+    // early. Never before: JUCE may open a listed face as soon as a row draws
+    // it, and a file replaced since the cache was written has not been checked.
+    auto cached = FaceCache::read (cacheFile);
+    std::vector<bool> handedOver (cached.size(), false);
+    bool anyFace = false;
     {
-        std::string path (record.path.toRawUTF8());
-        cached.emplace (std::move (path), std::move (record));
+        std::vector<FileRecord> batch;
+        for (size_t i = 0; i < cached.size(); ++i)
+        {
+            if (stopping)
+                return;
+            const auto& record = cached[i];
+            const auto now = FileStamp::at (record.path.toRawUTF8());
+            if (! now.known() || now != record.stamp)
+                continue;
+            handedOver[i] = true;
+            anyFace = anyFace || ! record.faces.empty();
+            batch.push_back (record);
+            if (batch.size() == cachedBatchFiles)
+                publish (batch, 0);
+        }
+        publish (batch, 0);
     }
+    bool ready = anyFace;
+    if (ready)
+        markReady();
+
+    std::unordered_map<std::string, size_t> cachedAt;
+    cachedAt.reserve (cached.size());
+    for (size_t i = 0; i < cached.size(); ++i)
+        cachedAt.emplace (cached[i].path.toStdString(), i);
 
     // The files of every folder, each once, resolved as JUCE resolves them.
     std::vector<Found> files;
@@ -246,57 +290,61 @@ void FaceScan::run()
     if (stopping)
         return;
 
-    {
-        const std::lock_guard<std::mutex> guard (lock);
-        state.filesTotal = (int) files.size();
-        state.listed = true;
-    }
-    changed.notify_all();
-
-    // Unchanged files from the cache, unread.
-    std::vector<FileRecord> kept, batch;
+    // Unchanged files stay as the cache handed them over; the records handed
+    // over of files gone or changed since are withdrawn, all in one batch.
+    std::vector<FileRecord> kept, withdrawn;
+    std::vector<bool> stillThere (cached.size(), false);
     std::vector<std::pair<juce::File, FileStamp>> toRead;
-    bool anyFace = false;
     for (auto& file : files)
     {
-        const auto found = cached.find (file.path);
-        if (found != cached.end() && file.stamp.known() && found->second.stamp == file.stamp)
+        const auto found = cachedAt.find (file.path);
+        if (found != cachedAt.end())
         {
-            anyFace = anyFace || ! found->second.faces.empty();
-            kept.push_back (found->second);
-            batch.push_back (std::move (found->second));
-            if (batch.size() == cachedBatchFiles)
-                publish (batch, 0);
+            auto& record = cached[found->second];
+            stillThere[found->second] = true;
+            if (handedOver[found->second] && file.stamp.known() && record.stamp == file.stamp)
+            {
+                kept.push_back (std::move (record));
+                continue;
+            }
+            if (handedOver[found->second])
+                withdrawn.push_back (FileRecord::goneAt (record.path));
         }
-        else
-        {
-            toRead.emplace_back (juce::File (juce::String::fromUTF8 (file.path.data(), (int) file.path.size())), file.stamp);
-        }
+        toRead.emplace_back (juce::File (juce::String::fromUTF8 (file.path.data(), (int) file.path.size())), file.stamp);
     }
-    publish (batch, 0);
+    for (size_t i = 0; i < cached.size(); ++i)
+        if (! stillThere[i] && handedOver[i])
+            withdrawn.push_back (FileRecord::goneAt (cached[i].path));
 
     const bool cacheChanged = ! toRead.empty() || kept.size() != cached.size() || ! cacheFile.existsAsFile();
     cached.clear();
+    cachedAt.clear();
+
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        state.filesTotal = (int) files.size();
+        state.filesDone = (int) kept.size();
+        state.listed = true;
+        for (auto& record : withdrawn)
+            pending.push_back (std::move (record));
+    }
+    changed.notify_all();
 
     const auto likelyDefaults = std::stable_partition (toRead.begin(), toRead.end(),
                                                        [] (const auto& entry) { return namedLikeADefault (entry.first); });
-    auto markReady = [this]
-    {
-        {
-            const std::lock_guard<std::mutex> guard (lock);
-            state.ready = true;
-        }
-        changed.notify_all();
-    };
     // Ready once the likely defaults are read and some face is there (an
     // empty list would make JUCE's defaults no family at all).
-    bool ready = anyFace;
-    if (ready)
+    anyFace = anyFace || std::any_of (kept.begin(), kept.end(), [] (const auto& r) { return ! r.faces.empty(); });
+    if (! ready && anyFace)
+    {
+        ready = true;
         markReady();
+    }
 
     // Changed, added and uncached files: read with FreeType.
     FaceCheck check;
     Library library;
+    std::vector<FileRecord> batch;
     int readNow = 0;
     for (auto entry = toRead.begin(); entry != toRead.end(); ++entry)
     {

@@ -99,12 +99,22 @@ void FontCatalogue::startScan()
    #endif
 }
 
-int FontCatalogue::takeScanned()
+int FontCatalogue::takeScanned (double addMs)
 {
    #if JUCE_LINUX
-    return JuceFaceList::takeScanned();
+    return JuceFaceList::takeScanned (addMs);
    #else
     return 0;
+   #endif
+}
+
+bool FontCatalogue::takenWithin (double ms)
+{
+   #if JUCE_LINUX
+    return JuceFaceList::msSinceLastTake() < ms;
+   #else
+    juce::ignoreUnused (ms);
+    return false;
    #endif
 }
 

@@ -48,8 +48,15 @@ public:
     // takeScanned hands them over; elsewhere the system's own list, at once.
     static void startScan();
     // Hands over what the background scan has read since; cheap, for every
-    // idle call. Returns the number of faces added.
-    static int takeScanned();
+    // idle call: files are added for at most addMs. Returns the number of
+    // faces added.
+    static int takeScanned (double addMs = takeMs);
+    // How long a take adds files: on its own, and when a panel also merges
+    // and paints the families that came in the same idle call.
+    static constexpr double takeMs = 4.5, takeMsWhileFollowed = 2.5;
+    // Whether the scan's records were taken within the last `ms` (by the
+    // host's idle calls): a follower then takes nothing itself.
+    static bool takenWithin (double ms);
     // Stops a background scan and joins its thread (before the module goes).
     static void stopScan();
 

@@ -4,6 +4,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <limits>
 #include <vector>
 
 // One face of an installed font file, as JUCE's font scan recorded it.
@@ -58,7 +59,7 @@ public:
     // bounded amount per call, so that an idle call stays short. Returns the
     // number of faces added. checkFaces does this too, and the first time
     // waits (briefly) for the faces that settle JUCE's default families.
-    static int takeScanned();
+    static int takeScanned (double addMs);
 
     struct ScanState
     {
@@ -95,8 +96,15 @@ public:
     static bool arrivedSince (ArrivalCursor& cursor, std::vector<KnownFace>& faces);
 
     // Adds these files' faces to JUCE's list, without opening the files, in
-    // JUCE's order, as passed faces. Records must come from a scan. JUCE's
-    // typeface cache is left to the caller (takeScanned clears it a few
-    // times a second while faces arrive).
-    static int addRecords (const std::vector<FileRecord>& records);
+    // JUCE's order, as passed faces. Records must come from a scan. A record
+    // for a file listed already replaces its faces, a gone one removes them
+    // (the list is reshaped). Stops after the file at which the deadline
+    // (a getMillisecondCounterHiRes time) has passed; `used` tells how many
+    // records were added. JUCE's typeface cache is left to the caller
+    // (takeScanned clears it a few times a second while faces arrive).
+    static int addRecords (const std::vector<FileRecord>& records,
+                           double deadline = std::numeric_limits<double>::max(), size_t* used = nullptr);
+
+    // How long ago the scan's records were last taken (by anyone).
+    static double msSinceLastTake();
 };

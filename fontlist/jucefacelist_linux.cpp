@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <map>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 using juce::FTTypefaceList;
@@ -37,14 +41,26 @@ bool isScannedKind (const juce::File& file)
 
 using Stamp = FileStamp;
 
+struct PathHash
+{
+    size_t operator() (const juce::String& path) const noexcept
+    {
+        const auto* bytes = path.toRawUTF8();
+        return std::hash<std::string_view>() ({ bytes, std::strlen (bytes) });
+    }
+};
+
 // Which faces of JUCE's list have passed the check, and the files checked.
 struct Vetting
 {
     FaceCheck check;
     std::unordered_set<const FTTypefaceList::KnownTypeface*> passed;
-    std::map<juce::String, Stamp> checkedFiles;   // files of listed faces, by full path
+    // Files of listed faces, by full path: hashed, as a library's paths
+    // share long beginnings that make every ordered comparison slow.
+    std::unordered_map<juce::String, Stamp, PathHash> checkedFiles;
     bool initialised = false;
     std::unique_ptr<FaceScan> scan;               // the background scan, while it runs
+    double lastTake = 0;                          // when its records were last taken
     bool scanReady = false;                       // its first faces have been taken
     JuceFaceList::ScanState lastScan;             // how the last scan ended
     bool typefacesStale = false;                  // faces came since JUCE's typeface cache was cleared
@@ -260,16 +276,22 @@ void settleJuceDefaults()
         return;
     settled = true;
 
+    // The list is in JUCE's order, family first: a family's faces are one
+    // run, so a family is new to a kind when it differs from the kind's last.
     juce::StringArray sans, serif, mono;
-    std::set<juce::String> seenSans, seenSerif, seenMono;
+    const auto addOnce = [] (juce::StringArray& names, const juce::String& family)
+    {
+        if (names.isEmpty() || names.strings.getReference (names.size() - 1) != family)
+            names.add (family);
+    };
     for (auto* face : faces)
     {
-        if (face->isMonospaced && seenMono.insert (face->family).second)
-            mono.add (face->family);
-        if (face->isSansSerif && seenSans.insert (face->family).second)
-            sans.add (face->family);
-        if (! (face->isSansSerif || face->isMonospaced) && seenSerif.insert (face->family).second)
-            serif.add (face->family);
+        if (face->isMonospaced)
+            addOnce (mono, face->family);
+        if (face->isSansSerif)
+            addOnce (sans, face->family);
+        if (! (face->isSansSerif || face->isMonospaced))
+            addOnce (serif, face->family);
     }
 
     const juce::StringArray chosen {
@@ -295,11 +317,11 @@ void settleJuceDefaults()
     faces.swapWith (whole);
 }
 
-// The scan in progress hands over files in batches of this many, for at
-// most takeBudgetMs per call from the host's idle time, so that no call
+// The scan in progress hands over files in batches of this many; a call
+// from the host's idle time adds them for the time it is given (the clock
+// read after every file) and then sorts them into the list, so that no call
 // holds the host for long.
 constexpr size_t filesTakenPerBatch = 1024;
-constexpr double takeBudgetMs = 6.0;
 // How long the first text the panel draws may wait for the faces that settle
 // JUCE's default families: settled on an empty list they would be no family
 // at all for the rest of the process. A start with 100,000 files stats them
@@ -308,15 +330,22 @@ constexpr int readyWaitMs = 5000;
 // How often JUCE's typeface cache is cleared while faces arrive.
 constexpr juce::uint32 typefaceClearIntervalMs = 400;
 
-// Takes what the background scan has handed over into JUCE's list; the scan
-// goes when it is done.
-int takeFromScan (size_t maxFiles)
+// Takes what the background scan has handed over into JUCE's list, until
+// the deadline passes (checked after every file); what was taken but not
+// added goes back to the scan. The scan goes when it is done.
+int takeFromScan (size_t maxFiles, double deadline = std::numeric_limits<double>::max())
 {
     auto& v = vetting();
     if (v.scan == nullptr)
         return 0;
 
-    const auto added = JuceFaceList::addRecords (v.scan->take (maxFiles));
+    v.lastTake = juce::Time::getMillisecondCounterHiRes();
+    auto records = v.scan->take (maxFiles);
+    size_t used = 0;
+    const auto added = JuceFaceList::addRecords (records, deadline, &used);
+    if (used < records.size())
+        v.scan->giveBack ({ std::make_move_iterator (records.begin() + (std::ptrdiff_t) used),
+                            std::make_move_iterator (records.end()) });
     // Before any face of the list can be drawn: JUCE would settle its
     // defaults itself at the first text, in quadratic time.
     settleJuceDefaults();
@@ -438,18 +467,23 @@ bool JuceFaceList::startScan()
     return true;
 }
 
-int JuceFaceList::takeScanned()
+int JuceFaceList::takeScanned (double addMs)
 {
-    const auto started = juce::Time::getMillisecondCounterHiRes();
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + addMs;
     int added = 0;
     while (vetting().scan != nullptr)
     {
         const auto before = vetting().generation;
-        added += takeFromScan (filesTakenPerBatch);
-        if (vetting().generation == before || juce::Time::getMillisecondCounterHiRes() - started >= takeBudgetMs)
+        added += takeFromScan (filesTakenPerBatch, deadline);
+        if (vetting().generation == before || juce::Time::getMillisecondCounterHiRes() >= deadline)
             break;
     }
     return added;
+}
+
+double JuceFaceList::msSinceLastTake()
+{
+    return juce::Time::getMillisecondCounterHiRes() - vetting().lastTake;
 }
 
 JuceFaceList::ScanState JuceFaceList::scanState()
@@ -515,39 +549,77 @@ bool JuceFaceList::arrivedSince (ArrivalCursor& cursor, std::vector<KnownFace>& 
     return true;
 }
 
-int JuceFaceList::addRecords (const std::vector<FileRecord>& records)
+int JuceFaceList::addRecords (const std::vector<FileRecord>& records, double deadline, size_t* used)
 {
     auto& v = vetting();
     auto& faces = knownTypefaces();
-    const auto before = faces.size();
     const juce::FTLibWrapper::Ptr library (new juce::FTLibWrapper());
     juce::FTFaceWrapper wrapper (library, nullptr, 0, 0);
 
-    for (const auto& record : records)
+    // The faces added since `before` are sorted, then merged in: JUCE's
+    // order in linear time.
+    int added = 0;
+    auto before = faces.size();
+    const auto mergeAdded = [&]
     {
-        const juce::File file (record.path);
-        v.checkedFiles[record.path] = record.stamp;
-        for (const auto& face : record.faces)
-            v.passed.insert (faces.add (knownTypefaceOf (file, face, wrapper)));
+        for (int i = before; i < faces.size(); ++i)
+            if (v.arrivals.empty() || v.arrivals.back() != faces.getUnchecked (i)->family)
+                v.arrivals.push_back (faces.getUnchecked (i)->family);
+
+        auto* first = faces.begin();
+        std::sort (first + before, faces.end(), inJuceOrder);
+        std::inplace_merge (first, first + before, faces.end(), inJuceOrder);
+        added += faces.size() - before;
+        before = faces.size();
+    };
+
+    v.passed.reserve (v.passed.size() + records.size());
+    v.checkedFiles.reserve (v.checkedFiles.size() + records.size());
+    size_t count = 0;
+    for (auto record = records.begin(); record != records.end();)
+    {
+        if (v.checkedFiles.count (record->path) > 0)
+        {
+            // Files listed already (records the cache handed over, found
+            // gone or changed since; they come in a run) leave together,
+            // and the list is reshaped.
+            mergeAdded();
+            std::set<juce::String> leaving;
+            for (auto next = record; next != records.end() && v.checkedFiles.count (next->path) > 0; ++next)
+                leaving.insert (next->path);
+            removeFacesOf (leaving);
+            for (const auto& path : leaving)
+                v.checkedFiles.erase (path);
+            before = faces.size();
+            // Typefaces made from those files are made afresh (or not at all).
+            juce::Typeface::clearTypefaceCache();
+            ++v.generation;
+            v.reshaped();
+        }
+
+        if (! record->isGone())
+        {
+            const juce::File file (record->path);
+            v.checkedFiles[record->path] = record->stamp;
+            for (const auto& face : record->faces)
+                v.passed.insert (faces.add (knownTypefaceOf (file, face, wrapper)));
+        }
+        ++count;
+        ++record;
+        if (juce::Time::getMillisecondCounterHiRes() >= deadline)
+            break;
     }
+    if (used != nullptr)
+        *used = count;
 
-    const auto added = faces.size() - before;
-    if (added == 0)
-        return 0;
-
-    for (int i = before; i < faces.size(); ++i)
-        if (v.arrivals.empty() || v.arrivals.back() != faces.getUnchecked (i)->family)
-            v.arrivals.push_back (faces.getUnchecked (i)->family);
-
-    // The new faces sorted, then merged in: JUCE's order in linear time.
-    auto* first = faces.begin();
-    std::sort (first + before, faces.end(), inJuceOrder);
-    std::inplace_merge (first, first + before, faces.end(), inJuceOrder);
-
-    // A family asked for before its faces came has a typeface without glyphs
-    // in JUCE's cache: takeFromScan clears it a few times a second, and at the end.
-    v.typefacesStale = true;
-    ++v.generation;
+    mergeAdded();
+    if (added > 0)
+    {
+        // A family asked for before its faces came has a typeface without glyphs
+        // in JUCE's cache: takeFromScan clears it a few times a second, and at the end.
+        v.typefacesStale = true;
+        ++v.generation;
+    }
     return added;
 }
 

@@ -196,11 +196,28 @@ void MainFWC::rebuildRows()
     updateRows ([this] { makeModel(); });
 }
 
+juce::StringArray MainFWC::visibleRows() const
+{
+    juce::StringArray names;
+    const auto* viewport = listBox.getViewport();
+    const int height = juce::jmax (1, listBox.getRowHeight());
+    if (viewport == nullptr || ! listBox.isShowing())
+        return names;
+
+    const int first = viewport->getViewPositionY() / height;
+    const int last = (viewport->getViewPositionY() + viewport->getViewHeight()) / height;
+    for (int row = first; row <= last && row < shownNames.size(); ++row)
+        names.add (shownNames[row]);
+    names.add (juce::String (listBox.getLastRowSelected()));
+    return names;
+}
+
 void MainFWC::updateRows (const std::function<void()>& change)
 {
     const auto family = currentFont.getTypefaceName();
     const int lastRow = listBox.getLastRowSelected();
     const bool chosenInList = listBox.getNumSelectedRows() > 0 && nameOfRow (lastRow) == family;
+    const auto shownBefore = visibleRows();
     int row = -1;
 
     {
@@ -211,15 +228,21 @@ void MainFWC::updateRows (const std::function<void()>& change)
         listBox.updateContent();
 
         row = family.isEmpty() ? -1 : FamilyMerge::find (shownNames, family);
+       #if ! JUCE_LINUX
         if (row < 0 && family.isNotEmpty())
-            row = shownNames.indexOf (family);   // rows in another order than JUCE's (not on Linux)
+            row = shownNames.indexOf (family);   // rows in another order than JUCE's
+       #endif
         if (row >= 0)
             listBox.selectRow (row);
         else
             listBox.deselectAllRows();
     }
 
-    listBox.repaint();
+    // Rows that scrolled or changed are repainted by the list itself; rows
+    // whose names changed in place, here. Nothing when the rows on screen
+    // are the same (most steps of a scan of a large library).
+    if (visibleRows() != shownBefore)
+        listBox.repaint();
 
     if (row < 0 && chosenInList)
     {

@@ -137,6 +137,9 @@ private:
     // Changes the rows (change), then selects the current family's row as
     // rebuildRows says.
     void updateRows (const std::function<void()>& change);
+    // The names of the rows on screen and the selected row: what a repaint
+    // of the list would show.
+    juce::StringArray visibleRows() const;
 
     void applyRow (int row);
     void showFontsTab();

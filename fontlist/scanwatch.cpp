@@ -4,7 +4,19 @@ ScanWatch::ScanWatch() = default;
 
 ScanWatch::~ScanWatch()
 {
-    stopTimer();
+    follow (false);
+}
+
+void ScanWatch::follow (bool shouldFollow)
+{
+    if (shouldFollow == followingNow)
+        return;
+    followingNow = shouldFollow;
+    following += shouldFollow ? 1 : -1;
+    if (shouldFollow)
+        startTimer (intervalMs);
+    else
+        stopTimer();
 }
 
 bool ScanWatch::start()
@@ -12,14 +24,16 @@ bool ScanWatch::start()
     generation = FontCatalogue::generation();
     const auto progress = FontCatalogue::scanProgress();
     text = progress.running ? FontCatalogue::progressText (progress) : juce::String();
-    if (progress.running)
-        startTimer (intervalMs);
+    follow (progress.running);
     return progress.running;
 }
 
 void ScanWatch::timerCallback()
 {
-    FontCatalogue::takeScanned();
+    // One take per step: within the host, its idle calls take (each within
+    // its budget) and the panel only follows; without them, the panel takes.
+    if (! FontCatalogue::takenWithin (intervalMs))
+        FontCatalogue::takeScanned (FontCatalogue::takeMsWhileFollowed);
     const auto progress = FontCatalogue::scanProgress();
 
     // The panel merges in what came: at every tick, its cost follows the batch.
@@ -32,7 +46,7 @@ void ScanWatch::timerCallback()
 
     auto newText = progress.running ? FontCatalogue::progressText (progress) : juce::String();
     if (! progress.running)
-        stopTimer();
+        follow (false);
     if (newText != text)
     {
         text = std::move (newText);

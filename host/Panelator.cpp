@@ -11,6 +11,7 @@
  #include "host/XErrorTrap.h"
 #endif
 #include "fontlist/fontcatalogue.h"
+#include "fontlist/scanwatch.h"
 #include "mainform/PreferencesKeeper.h"
 #include "ui/jucolors.h"
 
@@ -213,7 +214,8 @@ HostErr myIdle (HostRefcon globalRefcon, HostRefcon, int32_t*)
             // little of what it read.
             FontCatalogue::startScan();
         }
-        FontCatalogue::takeScanned();
+        FontCatalogue::takeScanned (ScanWatch::anyFollowing() ? FontCatalogue::takeMsWhileFollowed
+                                                               : FontCatalogue::takeMs);
 
         if (g_idleState == 1 && g_panelMade)
         {

@@ -5,6 +5,21 @@
 
 #include <iostream>
 
+#include <ctime>
+
+namespace
+{
+double threadCpuMs()
+{
+   #if defined (CLOCK_THREAD_CPUTIME_ID)
+    timespec now {};
+    if (clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now) == 0)
+        return (double) now.tv_sec * 1000.0 + (double) now.tv_nsec / 1.0e6;
+   #endif
+    return 0;
+}
+}
+
 HookRegistry::HookRegistry (std::function<HostRefcon (HostPluginId)> globalRefconOfPlugin)
     : globalRefconOf (std::move (globalRefconOfPlugin))
 {
@@ -86,8 +101,10 @@ void HookRegistry::runIdleHooks()
         PluginCallScope scope (r.plugin);
         int32_t maxSleep = 15;
         const auto started = juce::Time::getMillisecondCounterHiRes();
+        const auto cpuStarted = threadCpuMs();
         const auto err = r.hook (globalRefconOf (r.plugin), r.refcon, &maxSleep);
         longestIdleCallMs = juce::jmax (longestIdleCallMs, juce::Time::getMillisecondCounterHiRes() - started);
+        longestIdleCallCpuMs = juce::jmax (longestIdleCallCpuMs, threadCpuMs() - cpuStarted);
         if (err != kHostErrNone && ! idleHooks[i].reportedError)
         {
             idleHooks[i].reportedError = true;

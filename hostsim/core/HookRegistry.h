@@ -48,7 +48,11 @@ public:
     int getIdleRounds() const noexcept   { return idleRounds; }
     // The longest single idle-hook call since the last reset, in milliseconds.
     double getLongestIdleCallMs() const noexcept { return longestIdleCallMs; }
-    void resetLongestIdleCall() noexcept { longestIdleCallMs = 0; }
+    // The most processor time (of the calling thread) a single idle-hook call
+    // took since the last reset, in milliseconds: on a loaded machine the
+    // wall time also holds the time other processes ran.
+    double getLongestIdleCallCpuMs() const noexcept { return longestIdleCallCpuMs; }
+    void resetLongestIdleCall() noexcept { longestIdleCallMs = longestIdleCallCpuMs = 0; }
     int getIdleHookCount() const noexcept { return (int) idleHooks.size(); }
 
 private:
@@ -72,4 +76,5 @@ private:
     std::vector<Registration<HostDeathHook>> deathHooks;
     int idleRounds = 0;
     double longestIdleCallMs = 0;
+    double longestIdleCallCpuMs = 0;
 };

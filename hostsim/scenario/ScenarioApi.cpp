@@ -421,6 +421,7 @@ void ScenarioApi::addStateFunctions()
     functions.push_back ({ "badReleases", [this] (const auto&) { return juce::var (host.getSuites().getBadReleases()); } });
     functions.push_back ({ "idleRounds", [this] (const auto&) { return juce::var (host.getHooks().getIdleRounds()); } });
     functions.push_back ({ "longestIdleCall", [this] (const auto&) { return juce::var (host.getHooks().getLongestIdleCallMs()); } });
+    functions.push_back ({ "longestIdleCallCpu", [this] (const auto&) { return juce::var (host.getHooks().getLongestIdleCallCpuMs()); } });
     functions.push_back ({ "residentBytes", [] (const auto&)
     {
         // VmRSS of /proc/self/status (Linux); 0 where there is none.

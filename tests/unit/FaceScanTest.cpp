@@ -8,6 +8,7 @@
 #include "support/FixtureFonts.h"
 
 #include <algorithm>
+#include <map>
 
 TEST (ScanProgressText, CountsWithThousandsSeparators)
 {
@@ -41,8 +42,24 @@ struct ScanFolder
         EXPECT_TRUE (scan.waitUntilFinished (60000));
         if (progress != nullptr)
             *progress = scan.progress();
-        auto records = scan.take();
-        std::sort (records.begin(), records.end(), [] (auto& a, auto& b) { return a.path < b.path; });
+        return settled (scan.take());
+    }
+
+    // The records handed over, applied in their order: a later record for a
+    // file replaces the earlier one, a gone one removes it. Sorted by path.
+    static std::vector<FileRecord> settled (const std::vector<FileRecord>& stream)
+    {
+        std::map<juce::String, FileRecord> byPath;
+        for (const auto& record : stream)
+        {
+            if (record.isGone())
+                byPath.erase (record.path);
+            else
+                byPath[record.path] = record;
+        }
+        std::vector<FileRecord> records;
+        for (auto& entry : byPath)
+            records.push_back (entry.second);
         return records;
     }
 
@@ -270,6 +287,40 @@ TEST (FaceScan, RecordsJoinJucesListInItsOrderAndDrawAsScanned)
     EXPECT_FALSE (JuceFaceList::faces().size() == facesAdded.size());
     EXPECT_FALSE (FontCatalogue::isInstalled ("Late Arrival"));
     literal.clear();
+    juce::Font::findFonts (literal);
+    EXPECT_TRUE (FontCatalogue::installedFamilies() == literal);
+}
+
+// Records apply in their order within one take too: a file's record then its
+// withdrawal leaves nothing; a withdrawal then a new record leaves the new
+// faces; a record for a listed file replaces its faces.
+TEST (FaceScan, RecordsOfOneFileApplyInTheirOrderWithinATake)
+{
+    ScanFolder fonts;
+    const auto file = fonts.folder.getChildFile ("Arial-Regular.ttf");
+    const auto recordNamed = [&] (const char* family)
+    {
+        FileRecord record { file.getFullPathName(), FileStamp::of (file), { { family, "Regular", 0, false } } };
+        return record;
+    };
+    const auto installed = [] (const char* family) { return FontCatalogue::isInstalled (family); };
+
+    JuceFaceList::addRecords ({ recordNamed ("Take One"), FileRecord::goneAt (file.getFullPathName()) });
+    EXPECT_FALSE (installed ("Take One"));
+
+    JuceFaceList::addRecords ({ recordNamed ("Take Two"), FileRecord::goneAt (file.getFullPathName()), recordNamed ("Take Three") });
+    EXPECT_FALSE (installed ("Take Two"));
+    EXPECT_TRUE (installed ("Take Three"));
+
+    const auto generation = JuceFaceList::generation();
+    JuceFaceList::addRecords ({ recordNamed ("Take Four") });
+    EXPECT_NE (JuceFaceList::generation(), generation);
+    EXPECT_FALSE (installed ("Take Three"));
+    EXPECT_TRUE (installed ("Take Four"));
+
+    JuceFaceList::addRecords ({ FileRecord::goneAt (file.getFullPathName()) });
+    EXPECT_FALSE (installed ("Take Four"));
+    juce::Array<juce::Font> literal;
     juce::Font::findFonts (literal);
     EXPECT_TRUE (FontCatalogue::installedFamilies() == literal);
 }

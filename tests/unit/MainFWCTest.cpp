@@ -12,6 +12,7 @@
 #include "support/ScriptedPresenter.h"
 
 #if JUCE_LINUX
+ #include "fontlist/facecache.h"
  #include "fontlist/facescan.h"
 #endif
 
@@ -788,5 +789,114 @@ TEST_F (MainFWCTest, FollowsArrivingFamiliesAsAWholeRebuildWould)
     expectWhole ("after the files left");
     EXPECT_FALSE (panel.shownNames.contains ("Late Arrival"));
     EXPECT_EQ (panel.nameOfRow (panel.listBox.getSelectedRow()), "Arial");
+}
+
+namespace
+{
+std::vector<std::pair<juce::String, juce::String>> sortedFaces (std::vector<KnownFace> faces)
+{
+    std::vector<std::pair<juce::String, juce::String>> pairs;
+    for (auto& face : faces)
+        pairs.emplace_back (face.family, face.style);
+    std::sort (pairs.begin(), pairs.end());
+    return pairs;
+}
+}
+
+// A warm start trusts the face cache for its first rows, then the scan finds
+// what changed since: a file removed (its family with it), a file replaced
+// by another family's, one added. Taken one record at a time (the take's
+// deadline passed at once, the rest given back), the list ends as a cold
+// scan of the folder gives it, in JUCE's order, and the panel's rows follow:
+// the stale families leave, the new ones come, the selection stays.
+TEST_F (MainFWCTest, AStaleFaceCacheIsCorrectedAsAColdScanWould)
+{
+    juce::TemporaryFile root;
+    const auto folder = root.getFile().getChildFile ("fonts");
+    const auto cache = root.getFile().getChildFile ("facecache.bin");
+    folder.createDirectory();
+    for (auto name : { "Arial-Regular.ttf", "Bar-Bold.ttf", "Bar-Light.ttf", "gamma-Regular.ttf" })
+        ASSERT_TRUE (FixtureFonts::folder().getChildFile (name).copyFileTo (folder.getChildFile (name)));
+    // The cache says the fixture's faces under names of their own: a stale
+    // family is then one this process lists nowhere else.
+    {
+        FaceScan cold ({ folder.getFullPathName() }, cache);
+        ASSERT_TRUE (cold.waitUntilFinished (60000));
+        auto records = cold.take();
+        for (auto& record : records)
+            for (auto& face : record.faces)
+                face.family = "Stale " + face.family;
+        ASSERT_TRUE (FaceCache::write (cache, records));
+    }
+    const auto baseline = sortedFaces (JuceFaceList::faces());
+
+    // Removed, replaced by another family, added: the stamps no longer match.
+    ASSERT_TRUE (folder.getChildFile ("gamma-Regular.ttf").deleteFile());
+    ASSERT_TRUE (folder.getChildFile ("Bar-Light.ttf").deleteFile());
+    ASSERT_TRUE (FixtureFonts::folder().getChildFile ("Quill-Medium.ttf").copyFileTo (folder.getChildFile ("Bar-Light.ttf")));
+    ASSERT_TRUE (FixtureFonts::lateArrival().copyFileTo (folder.getChildFile ("LateArrival.ttf")));
+    // An unchanged file whose cached record is kept: its stale names stay
+    // (a stamp that matches is believed).
+    ASSERT_TRUE (folder.getChildFile ("Bar-Bold.ttf").existsAsFile());
+
+    FaceScan warm ({ folder.getFullPathName() }, cache);
+    ASSERT_TRUE (warm.waitUntilFinished (60000));
+    auto stream = warm.take();
+    EXPECT_EQ (warm.progress().filesRead, 2);
+    // Nothing is handed over that the file no longer is: a row drawn from a
+    // stale record would make JUCE open a file nobody checked.
+    for (auto& record : stream)
+        if (! record.isGone())
+            EXPECT_EQ (record.stamp, FileStamp::of (juce::File (record.path))) << record.path;
+
+    panel.refreshFonts();
+    panel.rebuildRows();
+    panel.listBox.selectRow (panel.shownNames.indexOf ("Arial"));
+    ASSERT_EQ (panel.currentFont.getTypefaceName(), "Arial");
+
+    bool staleShown = false;
+    while (! stream.empty())
+    {
+        size_t used = 0;
+        JuceFaceList::addRecords (stream, 0.0, &used);
+        ASSERT_EQ (used, 1u);
+        stream.erase (stream.begin());
+        panel.followScan();
+        staleShown = staleShown || panel.shownNames.contains ("Stale gamma");
+        EXPECT_TRUE (panel.catalogue == FontCatalogue::installedFamilies());
+        EXPECT_EQ (panel.previewItems.size(), panel.catalogue.size());
+        EXPECT_EQ (panel.currentFont.getTypefaceName(), "Arial");
+    }
+    EXPECT_FALSE (staleShown);
+
+    // What a cold scan of the folder as it is now lists, on top of the rest.
+    FaceScan fresh ({ folder.getFullPathName() }, root.getFile().getChildFile ("other.bin"));
+    ASSERT_TRUE (fresh.waitUntilFinished (60000));
+    auto expected = baseline;
+    for (auto& record : fresh.take())
+    {
+        // The unchanged files keep their cached names.
+        const auto unchanged = record.path.endsWith ("Arial-Regular.ttf") || record.path.endsWith ("Bar-Bold.ttf");
+        for (auto& face : record.faces)
+            expected.emplace_back ((unchanged ? "Stale " : "") + juce::String::fromUTF8 (face.family.c_str()),
+                                   juce::String::fromUTF8 (face.style.c_str()));
+    }
+    std::sort (expected.begin(), expected.end());
+    EXPECT_EQ (sortedFaces (JuceFaceList::faces()), expected);
+
+    juce::Array<juce::Font> literal;
+    juce::Font::findFonts (literal);
+    EXPECT_TRUE (FontCatalogue::installedFamilies() == literal);
+    EXPECT_TRUE (panel.catalogue == literal);
+    EXPECT_FALSE (panel.shownNames.contains ("Stale gamma"));
+    for (auto here : { "Quill", "Late Arrival", "Stale Bar", "Stale Arial" })
+        EXPECT_TRUE (panel.shownNames.contains (here)) << here;
+    EXPECT_EQ (panel.nameOfRow (panel.listBox.getSelectedRow()), "Arial");
+
+    folder.deleteRecursively();
+    FontCatalogue::findNewFonts();
+    panel.followScan();
+    EXPECT_FALSE (panel.shownNames.contains ("Stale Bar"));
+    EXPECT_EQ (sortedFaces (JuceFaceList::faces()), baseline);
 }
 #endif
