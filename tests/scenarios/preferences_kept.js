@@ -1,5 +1,4 @@
 // then: preferences_kept.then.js
-// not on windows: under Wine on a loaded machine (CI) the Light theme chosen from the options menu was not applied in one run of several that passed; open, until it is known whether the menu input or the module is at fault
 // Everything set up in the panel survives a restart of the host. This run
 // sets a theme, the sample and preview texts and a slot of each, both size
 // controls, a favourites folder with fonts, the search bar and a hidden
@@ -81,7 +80,11 @@ test('sizes, theme, search bar', function () {
 
     host.click('Glyphary', OPTIONS_BUTTON[0], OPTIONS_BUTTON[1], { async: true });
     menuKeys(['Down', 'Down', 'Right', 'Down', 'Down', 'Return']);                          // Light
-    assert(grey(host.pixel('Glyphary', 150, 520)) === 212, 'the light theme');
+    // The choice reaches the panel in two change messages after the menu's
+    // loop ends, and Wine shows the repaint at its next flush: on a loaded
+    // machine that takes longer than a fixed pause.
+    assert(waitFor(function () { return grey(host.pixel('Glyphary', 150, 520)) === 212; }),
+           'the light theme: ' + host.pixel('Glyphary', 150, 520));
 
     host.click('Glyphary', SEARCH_BUTTON[0], SEARCH_BUTTON[1]);
     host.pump(400);
