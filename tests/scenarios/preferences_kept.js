@@ -16,6 +16,7 @@ var FONTS_TAB = [7 + 28, 16];
 var SIZE_CONTROL = [7 + LIST_W - 120 + 30, H - 16];
 var SAMPLE_FIELD = [60, 584];
 var PREVIEW = [450, 200];
+var PREVIEW_EMPTY = [450, 420];   // below the preview's one line of text
 var DETAIL_SIZE = [330, 553];
 var DETAIL_CLOSE = [682, 16];
 var REVEAL = [695, 300, 450, 300];   // a drag of the resizer bar from the right edge
@@ -80,11 +81,12 @@ test('sizes, theme, search bar', function () {
 
     host.click('Glyphary', OPTIONS_BUTTON[0], OPTIONS_BUTTON[1], { async: true });
     menuKeys(['Down', 'Down', 'Right', 'Down', 'Down', 'Return']);                          // Light
-    // The choice reaches the panel in two change messages after the menu's
-    // loop ends, and Wine shows the repaint at its next flush: on a loaded
-    // machine that takes longer than a fixed pause.
-    assert(waitFor(function () { return grey(host.pixel('Glyphary', 150, 520)) === 212; }),
-           'the light theme: ' + host.pixel('Glyphary', 150, 520));
+    // Read where no glyph can fall: the list's rows, 45 high at this sample
+    // size, cover the list down to its bottom, and whether a descender inks a
+    // given pixel there depends on the face and the rasteriser (under Wine the
+    // "p" of Zed Duo's row did). The preview holds one line at its top.
+    assert(waitFor(function () { return grey(host.pixel('Glyphary', PREVIEW_EMPTY[0], PREVIEW_EMPTY[1])) === 212; }),
+           'the light theme: ' + host.pixel('Glyphary', PREVIEW_EMPTY[0], PREVIEW_EMPTY[1]));
 
     host.click('Glyphary', SEARCH_BUTTON[0], SEARCH_BUTTON[1]);
     host.pump(400);
