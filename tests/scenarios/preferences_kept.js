@@ -16,6 +16,7 @@ var FONTS_TAB = [7 + 28, 16];
 var SIZE_CONTROL = [7 + LIST_W - 120 + 30, H - 16];
 var SAMPLE_FIELD = [60, 584];
 var PREVIEW = [450, 200];
+var SAMPLE_TEXT_START = [14, 584], PREVIEW_TEXT_START = [292, 38];   // where their first line begins
 var PREVIEW_EMPTY = [450, 420];   // below the preview's one line of text
 var DETAIL_SIZE = [330, 553];
 var DETAIL_CLOSE = [682, 16];
@@ -30,15 +31,35 @@ function rightClickMenu(x, y, keys) {
     menuKeys(keys);
 }
 
-// The pauses let the click's focus and caret land before Ctrl+A and the
-// typing: under Wine a Ctrl+A right after the click was lost.
-function replaceText(x, y, text) {
+// Selects the whole text of the editor clicked at x, y and types over it.
+// The pauses let the click's focus and caret land before Ctrl+A (under Wine
+// a Ctrl+A right after the click was lost), and the selection is seen on
+// screen where the text begins (start: the first line's left end),
+// before anything is typed: under Wine on a loaded machine a Ctrl+A was
+// still lost now and then, and the typing went in at the caret. An empty
+// editor (start null) has nothing to select.
+function replaceText(x, y, start, text) {
     host.click('Glyphary', x, y);
     host.pump(300);
-    host.key('a', { ctrl: true });
-    host.pump(300);
+    var selected = start === null;
+    if (selected)
+        host.key('a', { ctrl: true });
+    for (var attempt = 0; attempt < 3 && !selected; ++attempt) {
+        host.key('a', { ctrl: true });
+        selected = waitFor(function () { return selectionShownAt(start); }, 1500);
+    }
+    assert(selected, 'the text of the editor at ' + x + ',' + y + ' is selected');
     host.type(text);
     host.pump(300);
+}
+
+// Whether the selection colour (the system's, never a grey) shows between
+// the first glyphs of an editor's text.
+function selectionShownAt(start) {
+    for (var dx = 0; dx < 40; dx += 2)
+        if (grey(host.pixel('Glyphary', start[0] + dx, start[1])) < 0)
+            return true;
+    return false;
 }
 
 // The pointer parked where it hovers over nothing of the panel, the panel
@@ -65,13 +86,13 @@ test('a new host starts with no preferences file; the panel opens with defaults'
 });
 
 test('texts and their slots', function () {
-    replaceText(SAMPLE_FIELD[0], SAMPLE_FIELD[1], 'Slot one sample');
+    replaceText(SAMPLE_FIELD[0], SAMPLE_FIELD[1], null, 'Slot one sample');                // the field starts empty
     rightClickMenu(SAMPLE_FIELD[0], SAMPLE_FIELD[1], ['Up', 'Right', 'Return']);          // Save text > slot 1
-    replaceText(SAMPLE_FIELD[0], SAMPLE_FIELD[1], 'Final sample');
+    replaceText(SAMPLE_FIELD[0], SAMPLE_FIELD[1], SAMPLE_TEXT_START, 'Final sample');
 
-    replaceText(PREVIEW[0], PREVIEW[1], 'Preview for slot two');
+    replaceText(PREVIEW[0], PREVIEW[1], PREVIEW_TEXT_START, 'Preview for slot two');
     rightClickMenu(PREVIEW[0], PREVIEW[1], ['Up', 'Up', 'Right', 'Down', 'Return']);      // (past Apply this style) Save text > slot 2
-    replaceText(PREVIEW[0], PREVIEW[1], 'The final preview');
+    replaceText(PREVIEW[0], PREVIEW[1], PREVIEW_TEXT_START, 'The final preview');
 });
 
 test('sizes, theme, search bar', function () {
@@ -116,6 +137,12 @@ test('the detail column hidden; a panel rebuilt from the preferences is kept as 
     host.click('Glyphary', DETAIL_CLOSE[0], DETAIL_CLOSE[1]);
     host.pump(400);
 
+    // The pointer away first: with the detail column hidden the options
+    // button comes to lie under the close button just clicked, and a panel
+    // rebuilt under the pointer may or may not draw it hovered (under Wine
+    // the jump to another window sends no leave), unlike the follow-up's.
+    host.click('Composition', 900, 120);
+    host.pump(300);
     host.recreatePanel('Glyphary');
     assert(waitFor(function () { return host.embedded('Glyphary').some(function (c) { return c.mapped; }); }), 'rebuilt');
     picture('fonts');
