@@ -45,6 +45,8 @@ function replaceText(x, y, start, text) {
     if (selected)
         host.key('a', { ctrl: true });
     for (var attempt = 0; attempt < 3 && !selected; ++attempt) {
+        if (attempt > 0)
+            print('Ctrl+A again: the text of the editor at ' + x + ',' + y + ' was not selected');
         host.key('a', { ctrl: true });
         selected = waitFor(function () { return selectionShownAt(start); }, 1500);
     }
