@@ -36,19 +36,18 @@ function rightClickMenu(x, y, keys) {
 // a Ctrl+A right after the click was lost), and the selection is seen on
 // screen where the text begins (start: the first line's left end),
 // before anything is typed: under Wine on a loaded machine a Ctrl+A was
-// still lost now and then, and the typing went in at the caret. An empty
-// editor (start null) has nothing to select.
+// still lost now and then (or the click, right after a menu), and the typing
+// went in at the caret: click and Ctrl+A are sent again. An empty editor
+// (start null) has nothing to select.
 function replaceText(x, y, start, text) {
-    host.click('Glyphary', x, y);
-    host.pump(300);
-    var selected = start === null;
-    if (selected)
-        host.key('a', { ctrl: true });
+    var selected = false;
     for (var attempt = 0; attempt < 3 && !selected; ++attempt) {
         if (attempt > 0)
-            print('Ctrl+A again: the text of the editor at ' + x + ',' + y + ' was not selected');
+            print('Click and Ctrl+A again: the text of the editor at ' + x + ',' + y + ' was not selected');
+        host.click('Glyphary', x, y);
+        host.pump(300);
         host.key('a', { ctrl: true });
-        selected = waitFor(function () { return selectionShownAt(start); }, 1500);
+        selected = start === null || waitFor(function () { return selectionShownAt(start); }, 1500);
     }
     assert(selected, 'the text of the editor at ' + x + ',' + y + ' is selected');
     host.type(text);
