@@ -1,4 +1,5 @@
 #include "detail/fontw.h"
+#include "detail/familystyles.h"
 #include "fontlist/glyphcoverage.h"
 #include "mainform/StoredValues.h"
 #include "ui/jucolors.h"
@@ -140,7 +141,7 @@ void FontW::refreshPreviewBoxFont()
 
 void FontW::updateStylesList (juce::Font font)
 {
-    const auto names = juce::Font::findAllTypefaceStyles (font.getTypefacePtr()->getName());
+    const auto names = FamilyStyles::of (font.getTypefacePtr()->getName());
 
     if (names == styleNames)
         return;

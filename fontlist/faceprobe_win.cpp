@@ -2,6 +2,7 @@
 // weight and slant as JUCE asks for.
 #include "fontlist/faceprobe.h"
 #include "fontlist/gdicharactermap.h"
+#include "fontlist/gdifontcontext.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
  #define WIN32_LEAN_AND_MEAN
@@ -16,16 +17,9 @@ namespace
 class GdiProbe : public FaceProbe
 {
 public:
-    GdiProbe (HDC dcToUse, HFONT fontToUse)
-        : dc (dcToUse), font (fontToUse), previous (SelectObject (dc, font))
+    explicit GdiProbe (std::unique_ptr<GdiFontContext> contextToUse)
+        : context (std::move (contextToUse)), dc (static_cast<HDC> (context->deviceContext()))
     {
-    }
-
-    ~GdiProbe() override
-    {
-        SelectObject (dc, previous);
-        DeleteObject (font);
-        DeleteDC (dc);
     }
 
     bool maps (juce::juce_wchar character) override
@@ -82,9 +76,8 @@ private:
         return index;
     }
 
+    std::unique_ptr<GdiFontContext> context;
     HDC dc;
-    HFONT font;
-    HGDIOBJ previous;
 };
 }
 
@@ -96,40 +89,19 @@ std::unique_ptr<FaceProbe> FaceProbe::of (const juce::Font& font)
     if (name.isEmpty())
         return {};
 
-    LOGFONTW description {};
-    description.lfHeight = -100;
-    description.lfWeight = font.isBold() ? FW_BOLD : FW_NORMAL;
-    description.lfItalic = font.isItalic() ? TRUE : FALSE;
-    description.lfCharSet = DEFAULT_CHARSET;
-    description.lfOutPrecision = OUT_OUTLINE_PRECIS;
-    description.lfQuality = ANTIALIASED_QUALITY;
-    name.copyToUTF16 (reinterpret_cast<juce::CharPointer_UTF16::CharType*> (description.lfFaceName),
-                      (int) sizeof (description.lfFaceName) - 2);
-
-    auto dc = CreateCompatibleDC (nullptr);
-    if (dc == nullptr)
+    auto context = std::make_unique<GdiFontContext> (name, font.isBold(), font.isItalic());
+    if (! context->isOpen())
         return {};
-
-    auto handle = CreateFontIndirectW (&description);
-    if (handle == nullptr)
-    {
-        DeleteDC (dc);
-        return {};
-    }
-
-    auto probe = std::make_unique<GdiProbe> (dc, handle);
 
     // GDI substitutes another face for a name it does not know: that is no
     // face of the family.
-    WCHAR chosen[LF_FACESIZE] {};
-    GetTextFaceW (dc, LF_FACESIZE, chosen);
-    if (! name.equalsIgnoreCase (juce::String (juce::CharPointer_UTF16 (reinterpret_cast<juce::CharPointer_UTF16::CharType*> (chosen)))))
+    if (! name.equalsIgnoreCase (context->selectedFaceName()))
         return {};
 
     // Without a character map GDI has no glyph to answer about (and Wine's
     // faults on the question).
-    if (! GdiCharacterMap::isUsableIn (dc))
+    if (! GdiCharacterMap::isUsableIn (context->deviceContext()))
         return {};
 
-    return probe;
+    return std::make_unique<GdiProbe> (std::move (context));
 }

@@ -2,7 +2,23 @@
 #include "fontlist/jucefacelist.h"
 
 #if JUCE_WINDOWS
+ #include "fontlist/familyanswers.h"
  #include "fontlist/gdicharactermap.h"
+
+namespace
+{
+// Whether a family's face has a usable character map: a device context, a
+// GDI font and a read of its map each, so asked once per family until
+// "Refresh fonts".
+FamilyAnswers& usableFamilies()
+{
+    static FamilyAnswers answers ([] (const juce::String& family)
+    {
+        return GdiCharacterMap::isUsable (juce::Font (family, 12.0f, juce::Font::plain));
+    });
+    return answers;
+}
+}
 #endif
 
 void FontCatalogue::checkFaces()
@@ -20,7 +36,7 @@ juce::Array<juce::Font> FontCatalogue::installedFamilies()
     juce::Array<juce::Font> fonts;
     juce::Font::findFonts (fonts);
    #if JUCE_WINDOWS
-    fonts.removeIf ([] (const juce::Font& font) { return ! GdiCharacterMap::isUsable (font); });
+    fonts.removeIf ([] (const juce::Font& font) { return ! usableFamilies().answer (font.getTypefaceName()); });
    #endif
     return fonts;
    #endif
@@ -41,7 +57,7 @@ bool FontCatalogue::isInstalled (const juce::String& family)
     if (! juce::Font::findAllTypefaceNames().contains (family))
         return false;
    #if JUCE_WINDOWS
-    return GdiCharacterMap::isUsable (juce::Font (family, 12.0f, juce::Font::plain));
+    return usableFamilies().answer (family);
    #else
     return true;
    #endif
@@ -53,6 +69,10 @@ int FontCatalogue::findNewFonts()
    #if JUCE_LINUX
     return JuceFaceList::rescan();
    #else
+   #if JUCE_WINDOWS
+    // A file of the same family name may have been replaced.
+    usableFamilies().forget();
+   #endif
     return 0;
    #endif
 }

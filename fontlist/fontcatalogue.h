@@ -18,7 +18,8 @@ public:
     static void checkFaces();
 
     // One font per installed family. On Windows a family whose face has no
-    // usable character map is left out (GdiCharacterMap).
+    // usable character map is left out (GdiCharacterMap, asked once per
+    // family until findNewFonts).
     static juce::Array<juce::Font> installedFamilies();
 
     // Whether a family of that exact name is installed now (as far as JUCE
@@ -28,8 +29,9 @@ public:
 
     // Makes JUCE aware of font files installed or removed since it first
     // scanned the machine (JUCE scans its folders once per process on Linux;
-    // elsewhere the system is asked afresh every time). Returns the number of
-    // font files added.
+    // elsewhere the system is asked afresh every time; on Windows the kept
+    // answers about character maps are dropped). Returns the number of font
+    // files added.
     static int findNewFonts();
 
     // The families of a face list sorted by family: each family once, its

@@ -1,4 +1,5 @@
 #include "fontlist/gdicharactermap.h"
+#include "fontlist/gdifontcontext.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
  #define WIN32_LEAN_AND_MEAN
@@ -56,33 +57,6 @@ bool GdiCharacterMap::isUsableIn (void* deviceContext)
 
 bool GdiCharacterMap::isUsable (const juce::Font& font)
 {
-    const auto name = font.getTypefaceName();
-    if (name.isEmpty())
-        return false;
-
-    LOGFONTW description {};
-    description.lfHeight = -100;
-    description.lfWeight = font.isBold() ? FW_BOLD : FW_NORMAL;
-    description.lfItalic = font.isItalic() ? TRUE : FALSE;
-    description.lfCharSet = DEFAULT_CHARSET;
-    description.lfOutPrecision = OUT_OUTLINE_PRECIS;
-    name.copyToUTF16 (reinterpret_cast<juce::CharPointer_UTF16::CharType*> (description.lfFaceName),
-                      (int) sizeof (description.lfFaceName) - 2);
-
-    auto dc = CreateCompatibleDC (nullptr);
-    if (dc == nullptr)
-        return false;
-
-    auto handle = CreateFontIndirectW (&description);
-    auto usable = false;
-    if (handle != nullptr)
-    {
-        auto previous = SelectObject (dc, handle);
-        usable = isUsableIn (dc);
-        SelectObject (dc, previous);
-        DeleteObject (handle);
-    }
-
-    DeleteDC (dc);
-    return usable;
+    const GdiFontContext context (font.getTypefaceName(), font.isBold(), font.isItalic());
+    return context.isOpen() && isUsableIn (context.deviceContext());
 }

@@ -213,6 +213,12 @@ void TMainForm::resized()
         const int b = juce::jmin (w, 10);
         resizerBar.setBounds (w - b, 0, b, h);
         fontList.setBounds (0, 0, w - b, h);
+
+        // The layout is kept where the bar is shown: a drag of the bar starts
+        // from the layout's position of it (one pixel short, item 2's minimum).
+        juce::Component* nothingToPlace[] = { nullptr, nullptr, nullptr };
+        layout.layOutComponents (nothingToPlace, 3, 0, 0, w, h, false, true);
+        layout.setItemPosition (1, w - b);
         return;
     }
 
@@ -242,9 +248,14 @@ void TMainForm::changeListenerCallback (juce::ChangeBroadcaster* source)
     {
         if (detailHidden)
         {
+            // This message may come after the whole drag has been handled:
+            // the reset of item 2 would then lose where the drag put the bar.
+            const int barPosition = layout.getItemCurrentPosition (1);
             detailHidden = false;
             colours->prefs->setAttribute (PreferenceKeys::detailHidden, "0");
             layout.setItemLayout (2, 1, -0.9, 10);
+            resized();
+            layout.setItemPosition (1, barPosition);
         }
         resized();
         return;

@@ -326,13 +326,22 @@ void ScenarioApi::addInputFunctions()
             if (! images[i].isValid())
                 throw HostRequestError ("cannot read the image " + file.getFullPathName().toStdString());
         }
+        // Channels that differ by no more than the tolerance count as the same.
+        const int tolerance = args.size() > 2 ? juce::jmax (0, intArg (args, 2, "the tolerance")) : 0;
+        const auto differs = [tolerance] (juce::Colour a, juce::Colour b)
+        {
+            return std::abs ((int) a.getRed() - (int) b.getRed()) > tolerance
+                || std::abs ((int) a.getGreen() - (int) b.getGreen()) > tolerance
+                || std::abs ((int) a.getBlue() - (int) b.getBlue()) > tolerance
+                || std::abs ((int) a.getAlpha() - (int) b.getAlpha()) > tolerance;
+        };
         const bool sameSize = images[0].getBounds() == images[1].getBounds();
         int differing = 0;
         juce::Rectangle<int> box;
         if (sameSize)
             for (int y = 0; y < images[0].getHeight(); ++y)
                 for (int x = 0; x < images[0].getWidth(); ++x)
-                    if (images[0].getPixelAt (x, y) != images[1].getPixelAt (x, y))
+                    if (differs (images[0].getPixelAt (x, y), images[1].getPixelAt (x, y)))
                     {
                         box = differing++ == 0 ? juce::Rectangle<int> (x, y, 1, 1)
                                                : box.getUnion ({ x, y, 1, 1 });

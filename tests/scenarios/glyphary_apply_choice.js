@@ -1,4 +1,3 @@
-// not on windows: under Wine 8 the preview pictures of "Zed Wide", "Bar" and of nothing chosen are identical (the fixture families share DejaVu Sans outlines, and the style box reads "Regular" for "Bar"), while choosing and applying work; whether the style box is a fault is not yet settled
 // What "Apply", Return and the detail preview name, with real input: nothing
 // before a family is chosen, never a favourites folder, and after a search
 // rebuilt the list always the family whose row is highlighted. The panel is
@@ -46,8 +45,13 @@ function previewPicture(name) {
     assert(host.shot(pictures + '/' + name + '.png', 'Glyphary', PREVIEW_AREA), 'picture ' + name);
 }
 
+// Two pictures show the same, allowing for the anti-aliasing of text drawn
+// again, which under Wine can differ by a level or so in a few pixels.
+// Other text, another face or another style name differ far more.
+var SAME_TOLERANCE = 8;
+
 function samePicture(a, b) {
-    var result = host.compareImages(pictures + '/' + a + '.png', pictures + '/' + b + '.png');
+    var result = host.compareImages(pictures + '/' + a + '.png', pictures + '/' + b + '.png', SAME_TOLERANCE);
     print(a + ' vs ' + b + ': ' + JSON.stringify(result));
     return result.sameSize && result.differing === 0;
 }
@@ -89,6 +93,9 @@ test('before any family is chosen, "Apply" sends nothing and the layers stay as 
     assert(JSON.stringify(host.project()) === before, 'the project is unchanged');
 });
 
+// The fixture faces share DejaVu Sans outlines: what tells the two families
+// apart is the style list, which must be the family's own (Bar has only a
+// Bold and a Light face; Zed Wide has Regular, Italic, Bold and Bold Italic).
 test('preview pictures of two families', function () {
     search('Wide');
     host.click('Glyphary', 150, listRow(0));

@@ -1,5 +1,4 @@
 // then: preferences_kept.then.js
-// not on windows: under Wine on a loaded machine (CI) the Light theme chosen from the options menu was not applied in one run of several that passed; open, until it is known whether the menu input or the module is at fault
 // Everything set up in the panel survives a restart of the host. This run
 // sets a theme, the sample and preview texts and a slot of each, both size
 // controls, a favourites folder with fonts, the search bar and a hidden
@@ -17,6 +16,8 @@ var FONTS_TAB = [7 + 28, 16];
 var SIZE_CONTROL = [7 + LIST_W - 120 + 30, H - 16];
 var SAMPLE_FIELD = [60, 584];
 var PREVIEW = [450, 200];
+var SAMPLE_TEXT_START = [14, 584], PREVIEW_TEXT_START = [292, 38];   // where their first line begins
+var PREVIEW_EMPTY = [450, 420];   // below the preview's one line of text
 var DETAIL_SIZE = [330, 553];
 var DETAIL_CLOSE = [682, 16];
 var REVEAL = [695, 300, 450, 300];   // a drag of the resizer bar from the right edge
@@ -30,15 +31,36 @@ function rightClickMenu(x, y, keys) {
     menuKeys(keys);
 }
 
-// The pauses let the click's focus and caret land before Ctrl+A and the
-// typing: under Wine a Ctrl+A right after the click was lost.
-function replaceText(x, y, text) {
-    host.click('Glyphary', x, y);
-    host.pump(300);
-    host.key('a', { ctrl: true });
-    host.pump(300);
+// Selects the whole text of the editor clicked at x, y and types over it.
+// The pauses let the click's focus and caret land before Ctrl+A (under Wine
+// a Ctrl+A right after the click was lost), and the selection is seen on
+// screen where the text begins (start: the first line's left end),
+// before anything is typed: under Wine on a loaded machine a Ctrl+A was
+// still lost now and then (or the click, right after a menu), and the typing
+// went in at the caret: click and Ctrl+A are sent again. An empty editor
+// (start null) has nothing to select.
+function replaceText(x, y, start, text) {
+    var selected = false;
+    for (var attempt = 0; attempt < 3 && !selected; ++attempt) {
+        if (attempt > 0)
+            print('Click and Ctrl+A again: the text of the editor at ' + x + ',' + y + ' was not selected');
+        host.click('Glyphary', x, y);
+        host.pump(300);
+        host.key('a', { ctrl: true });
+        selected = start === null || waitFor(function () { return selectionShownAt(start); }, 1500);
+    }
+    assert(selected, 'the text of the editor at ' + x + ',' + y + ' is selected');
     host.type(text);
     host.pump(300);
+}
+
+// Whether the selection colour (the system's, never a grey) shows between
+// the first glyphs of an editor's text.
+function selectionShownAt(start) {
+    for (var dx = 0; dx < 40; dx += 2)
+        if (grey(host.pixel('Glyphary', start[0] + dx, start[1])) < 0)
+            return true;
+    return false;
 }
 
 // The pointer parked where it hovers over nothing of the panel, the panel
@@ -65,13 +87,13 @@ test('a new host starts with no preferences file; the panel opens with defaults'
 });
 
 test('texts and their slots', function () {
-    replaceText(SAMPLE_FIELD[0], SAMPLE_FIELD[1], 'Slot one sample');
+    replaceText(SAMPLE_FIELD[0], SAMPLE_FIELD[1], null, 'Slot one sample');                // the field starts empty
     rightClickMenu(SAMPLE_FIELD[0], SAMPLE_FIELD[1], ['Up', 'Right', 'Return']);          // Save text > slot 1
-    replaceText(SAMPLE_FIELD[0], SAMPLE_FIELD[1], 'Final sample');
+    replaceText(SAMPLE_FIELD[0], SAMPLE_FIELD[1], SAMPLE_TEXT_START, 'Final sample');
 
-    replaceText(PREVIEW[0], PREVIEW[1], 'Preview for slot two');
+    replaceText(PREVIEW[0], PREVIEW[1], PREVIEW_TEXT_START, 'Preview for slot two');
     rightClickMenu(PREVIEW[0], PREVIEW[1], ['Up', 'Up', 'Right', 'Down', 'Return']);      // (past Apply this style) Save text > slot 2
-    replaceText(PREVIEW[0], PREVIEW[1], 'The final preview');
+    replaceText(PREVIEW[0], PREVIEW[1], PREVIEW_TEXT_START, 'The final preview');
 });
 
 test('sizes, theme, search bar', function () {
@@ -81,7 +103,12 @@ test('sizes, theme, search bar', function () {
 
     host.click('Glyphary', OPTIONS_BUTTON[0], OPTIONS_BUTTON[1], { async: true });
     menuKeys(['Down', 'Down', 'Right', 'Down', 'Down', 'Return']);                          // Light
-    assert(grey(host.pixel('Glyphary', 150, 520)) === 212, 'the light theme');
+    // Read where no glyph can fall: the list's rows, 45 high at this sample
+    // size, cover the list down to its bottom, and whether a descender inks a
+    // given pixel there depends on the face and the rasteriser (under Wine the
+    // "p" of Zed Duo's row did). The preview holds one line at its top.
+    assert(waitFor(function () { return grey(host.pixel('Glyphary', PREVIEW_EMPTY[0], PREVIEW_EMPTY[1])) === 212; }),
+           'the light theme: ' + host.pixel('Glyphary', PREVIEW_EMPTY[0], PREVIEW_EMPTY[1]));
 
     host.click('Glyphary', SEARCH_BUTTON[0], SEARCH_BUTTON[1]);
     host.pump(400);
@@ -111,6 +138,12 @@ test('the detail column hidden; a panel rebuilt from the preferences is kept as 
     host.click('Glyphary', DETAIL_CLOSE[0], DETAIL_CLOSE[1]);
     host.pump(400);
 
+    // The pointer away first: with the detail column hidden the options
+    // button comes to lie under the close button just clicked, and a panel
+    // rebuilt under the pointer may or may not draw it hovered (under Wine
+    // the jump to another window sends no leave), unlike the follow-up's.
+    host.click('Composition', 900, 120);
+    host.pump(300);
     host.recreatePanel('Glyphary');
     assert(waitFor(function () { return host.embedded('Glyphary').some(function (c) { return c.mapped; }); }), 'rebuilt');
     picture('fonts');

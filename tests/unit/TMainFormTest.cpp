@@ -3,6 +3,7 @@
 #include "mainform/TMainForm.h"
 #include "support/FixtureFonts.h"
 #include "support/FakeHost.h"
+#include "support/MouseTools.h"
 #include "ui/jucolors.h"
 
 #include <gtest/gtest.h>
@@ -215,4 +216,43 @@ TEST (TMainForm, ApplyingSendsAScriptOnlyForAnInstalledFamilyChosenNow)
         EXPECT_EQ (host.scripts.size(), 1u);
     }
     juColors::shut();
+}
+
+// Dragging the bar of a hidden detail column out: the column follows the
+// pointer whether the bar's change message (which shows the column) arrives
+// after the first step of the drag or only after all of it, as on a loaded
+// machine.
+TEST (TMainForm, AHiddenDetailColumnDraggedOutFollowsThePointerWhenItsMessageComesLate)
+{
+    struct Case { const char* name; bool messagesAfterFirstStep; };
+    const Case cases[] = { { "message after the first step", true }, { "message after the whole drag", false } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        RestoredForm restored ("<Glyphary vdB=\"1\"/>");
+        auto& form = *restored.form;
+        form.setBounds (0, 0, 700, 600);
+        ASSERT_TRUE (form.detailHidden);
+        ASSERT_EQ (form.resizerBar.getX(), 690);
+
+        const juce::Point<float> down (5.0f, 300.0f);
+        form.resizerBar.mouseDown (mouseAt (form.resizerBar, down));
+        for (int step = 1; step <= 10; ++step)
+        {
+            form.resizerBar.mouseDrag (mouseAt (form.resizerBar, down.translated (-24.5f * (float) step, 0.0f),
+                                                juce::ModifierKeys::leftButtonModifier, down));
+            if (step == 1 && c.messagesAfterFirstStep)
+                deliverMessages();
+        }
+        form.resizerBar.mouseUp (mouseAt (form.resizerBar, down.translated (-245.0f, 0.0f), {}, down));
+        deliverMessages();
+
+        EXPECT_FALSE (form.detailHidden);
+        EXPECT_TRUE (form.detailView.isVisible());
+        // From the bar's place (689 in the layout, item 2 keeping its one
+        // pixel) 245 pixels to the left.
+        EXPECT_NEAR (form.resizerBar.getX(), 444, 1);
+        EXPECT_EQ (form.detailView.getX(), form.resizerBar.getRight());
+    }
 }
