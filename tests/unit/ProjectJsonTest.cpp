@@ -31,6 +31,11 @@ TEST (ProjectJsonTest, NumbersOutOfRangeAreRefusedByName)
         { "{\"items\": [], \"activeItem\": 1e2839174500}", "too many digits" },
         { "{\"items\": [], \"activeItem\": 123456789012745830127458.96}", "too many digits" },
         { juce::String::repeatedString ("[", 100000), "nested more than 64 levels" },
+        // JUCE reads what follows a '-' as a digit, a quote too, and strings
+        // in single quotes: neither may hide a number or a nesting from the check.
+        { "{\"i\": -\"" + juce::String::repeatedString ("6", 63), "too many digits" },
+        { "{\"items\": ['\"', 123456789012345678901234567890]}", "too many digits" },
+        { "['\"', " + juce::String::repeatedString ("[", 100000), "nested more than 64 levels" },
     };
     for (const auto& [json, message] : cases)
     {
