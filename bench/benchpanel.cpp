@@ -15,7 +15,18 @@ juce::Image paintInto (juce::Component& component)
 }
 }
 
-BenchPanel::BenchPanel (Path p, int sampleSize) : path (p), size (sampleSize) {}
+BenchPanel::BenchPanel (Path p, int sampleSize) : path (p), size (sampleSize)
+{
+    if (path == Path::ours)
+        juce::LookAndFeel::setDefaultLookAndFeel (&feel);
+}
+
+BenchPanel::~BenchPanel()
+{
+    panel.reset();
+    if (&juce::LookAndFeel::getDefaultLookAndFeel() == &feel)
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+}
 
 void BenchPanel::build()
 {
@@ -46,6 +57,7 @@ void BenchPanel::fillCatalogue()
     juce::Array<juce::Font> fonts;
     juce::Font::findFonts (fonts);
     panel->catalogue.addArray (fonts);
+    panel->catalogueChanged();
     panel->listBox.updateContent();
     for (auto& font : panel->catalogue)
         panel->previewItems.add (new BoxItemZ (font, 100, 20));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fontlist/mainfwc.h"
+#include "ui/panelfeel.h"
 
 // The font list panel as the main form builds it, in one of two set-ups:
 // ours (the fast catalogue, a typeface cache larger than a page of rows) or
@@ -13,6 +14,7 @@ public:
     enum class Path { ours, literal };
 
     BenchPanel (Path, int sampleSize);
+    ~BenchPanel();
 
     // Builds the panel and paints it completely once.
     void build();
@@ -39,6 +41,7 @@ private:
     void paintPanel();
 
     Path path;
+    PanelFeel feel;   // the main form's default look-and-feel, on our path
     int size;
     juce::Image lastList;
 };

@@ -9,9 +9,10 @@
 #include <thread>
 
 // Reads the font files of the font folders on a thread of its own (Linux).
-// The face cache's records are handed over first, before any file is
-// stat'ed, so that a warm start lists its families at once. Then every file
-// is stamped: a file whose stamp matches its record stays as handed over; a
+// The face cache's records are handed over first, in batches, each record
+// once its file is stat'ed and found as recorded, so that a warm start lists
+// its families before any folder is walked. Then every file is stamped
+// again: a file whose stamp matches its record stays as handed over; a
 // record whose file is gone or changed is withdrawn (a gone record), and
 // changed and added files are opened and their faces checked (FaceCheck,
 // FreeType of its own) and handed over in small batches. At the end the
@@ -45,10 +46,13 @@ public:
     bool drained() const;
 
     // Waits until the records that settle the default families are in: the
-    // whole cache (before its files are stat'ed), or on a first scan the
+    // whole cache (its files stat'ed), or on a first scan the
     // files named like JUCE's default sans, serif and monospaced faces.
     // False when time ran out first.
     bool waitUntilReady (int milliseconds);
+    // Waits until records are waiting to be taken or the scan is ready (as
+    // waitUntilReady says), at most that long; true once it is ready.
+    bool waitForRecordsOrReady (int milliseconds);
     // Waits until every file has been handed over; -1 waits for ever.
     bool waitUntilFinished (int milliseconds);
 

@@ -191,6 +191,15 @@ bool FaceScan::waitUntilReady (int milliseconds)
     return waitFor (milliseconds, [] (const Progress& p) { return p.ready || p.finished; });
 }
 
+bool FaceScan::waitForRecordsOrReady (int milliseconds)
+{
+    std::unique_lock<std::mutex> guard (lock);
+    const auto isReady = [this] { return state.ready || state.finished; };
+    changed.wait_for (guard, std::chrono::milliseconds (juce::jmax (0, milliseconds)),
+                      [&] { return isReady() || ! pending.empty(); });
+    return isReady();
+}
+
 bool FaceScan::waitUntilFinished (int milliseconds)
 {
     return waitFor (milliseconds, [] (const Progress& p) { return p.finished; });

@@ -48,11 +48,7 @@ bool FontCatalogue::isInstalled (const juce::String& family)
         return false;
 
    #if JUCE_LINUX
-    for (const auto& face : JuceFaceList::faces())
-        if (face.family == family)
-            return true;
-
-    return false;
+    return JuceFaceList::hasFamily (family);
    #else
     if (! juce::Font::findAllTypefaceNames().contains (family))
         return false;
@@ -61,6 +57,16 @@ bool FontCatalogue::isInstalled (const juce::String& family)
    #else
     return true;
    #endif
+   #endif
+}
+
+juce::Typeface::Ptr FontCatalogue::typefaceFor (const juce::Font& font)
+{
+   #if JUCE_LINUX
+    return JuceFaceList::typefaceFor (font);
+   #else
+    juce::ignoreUnused (font);
+    return nullptr;
    #endif
 }
 

@@ -27,6 +27,11 @@ public:
     // has a usable character map.
     static bool isInstalled (const juce::String& family);
 
+    // The typeface JUCE would make for a font of an installed family, found
+    // without JUCE's passes over every face (Linux); null where JUCE is to
+    // answer itself (elsewhere, and for names it resolves itself).
+    static juce::Typeface::Ptr typefaceFor (const juce::Font& font);
+
     // Makes JUCE aware of font files installed or removed since it first
     // scanned the machine (JUCE scans its folders once per process on Linux;
     // elsewhere the system is asked afresh every time; on Windows the kept

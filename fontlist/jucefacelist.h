@@ -27,6 +27,17 @@ public:
     // style first (the order its per-family style query reports).
     static std::vector<KnownFace> faces();
 
+    // Whether JUCE lists a face of a family of exactly that name: a search of
+    // the sorted list, not a pass over it.
+    static bool hasFamily (const juce::String& family);
+
+    // The typeface JUCE would make for the font (the same face, the same
+    // style chosen when the font's is not one of the family's), found by a
+    // search of the sorted list where JUCE makes two to four passes over
+    // every face. Null, for JUCE to answer itself, for its default-family
+    // names, a family it does not list, or before the list is vetted.
+    static juce::Typeface::Ptr typefaceFor (const juce::Font& font);
+
     // The full paths of the files JUCE took those faces from.
     static juce::StringArray scannedFiles();
 

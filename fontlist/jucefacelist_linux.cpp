@@ -368,6 +368,22 @@ int takeFromScan (size_t maxFiles, double deadline = std::numeric_limits<double>
     return added;
 }
 
+// Adds the records the scan hands over while it gets ready (a warm start
+// stats the cached files in batches), so that adding them overlaps the
+// scan's work; JUCE's defaults are settled only once it is ready.
+void addUntilReady()
+{
+    auto& v = vetting();
+    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) readyWaitMs;
+    for (;;)
+    {
+        const auto now = juce::Time::getMillisecondCounter();
+        if (now >= deadline || v.scan->waitForRecordsOrReady ((int) (deadline - now)))
+            return;
+        JuceFaceList::addRecords (v.scan->take());
+    }
+}
+
 // The scan JUCE made at its first font use, vetted, with the collections it
 // skipped added; once per process.
 void ensureVetted()
@@ -407,6 +423,71 @@ std::vector<KnownFace> JuceFaceList::faces()
     return result;
 }
 
+namespace
+{
+// The run of faces of one family: the list is kept in JUCE's order, family first.
+std::pair<FTTypefaceList::KnownTypeface**, FTTypefaceList::KnownTypeface**> facesOfFamily (const juce::String& family)
+{
+    auto& faces = knownTypefaces();
+    const auto byFamily = [] (const FTTypefaceList::KnownTypeface* face, const juce::String& name) { return face->family < name; };
+    auto* from = std::lower_bound (faces.begin(), faces.end(), family, byFamily);
+    auto* to = from;
+    while (to != faces.end() && (*to)->family == family)
+        ++to;
+    return { from, to };
+}
+}
+
+bool JuceFaceList::hasFamily (const juce::String& family)
+{
+    // Vetting again would pass over every face: the answer opens no file.
+    if (! vetting().initialised)
+        ensureVetted();
+    const auto run = facesOfFamily (family);
+    return run.first != run.second;
+}
+
+juce::Typeface::Ptr JuceFaceList::typefaceFor (const juce::Font& font)
+{
+    const auto family = font.getTypefaceName();
+    if (! vetting().initialised || family.isEmpty() || family.startsWithChar ('<'))
+        return nullptr;
+
+    const auto run = facesOfFamily (family);
+    if (run.first == run.second)
+        return nullptr;
+
+    // As Font::getDefaultTypefaceForFont: a style the family lacks becomes
+    // its first (the list has regular styles first).
+    juce::StringArray styles;
+    for (auto* face = run.first; face != run.second; ++face)
+        styles.addIfNotAlreadyThere ((*face)->style);
+    juce::Font chosen (font);
+    if (! styles.contains (font.getTypefaceStyle()))
+        chosen.setTypefaceStyle (styles[0]);
+
+    // JUCE's typeface picks its face by a pass over the list: for that call
+    // the list is the family's faces alone, in their order.
+    struct Borrowed
+    {
+        FaceArray faces;   // still owned by JUCE's list
+        ~Borrowed() { faces.clearQuick (false); }
+    } familyFaces;
+    familyFaces.faces.ensureStorageAllocated ((int) (run.second - run.first));
+    for (auto* face = run.first; face != run.second; ++face)
+        familyFaces.faces.add (*face);
+
+    struct Swapped
+    {
+        Swapped (FaceArray& a, FaceArray& b) : first (a), second (b) { first.swapWith (second); }
+        ~Swapped() { first.swapWith (second); }
+        FaceArray& first;
+        FaceArray& second;
+    };
+    const Swapped swapped (knownTypefaces(), familyFaces.faces);
+    return juce::Typeface::createSystemTypefaceFor (chosen);
+}
+
 juce::StringArray JuceFaceList::scannedFiles()
 {
     ensureVetted();
@@ -431,7 +512,7 @@ void JuceFaceList::checkFaces()
     if (v.scan != nullptr && ! v.scanReady)
     {
         v.scanReady = true;
-        v.scan->waitUntilReady (readyWaitMs);
+        addUntilReady();
         takeFromScan (SIZE_MAX);
         settleJuceDefaults();
     }

@@ -132,6 +132,7 @@ void MainFWC::refreshFonts()
     previewItems.clear();
 
     catalogue.addArray (FontCatalogue::installedFamilies());
+    catalogueChanged();
     arrivals = FontCatalogue::cursorNow();
     listBox.updateContent();
 
@@ -142,14 +143,19 @@ void MainFWC::refreshFonts()
 
 void MainFWC::makeModel()
 {
-    shownNames.clearQuick();
-
-    for (auto& font : catalogue)
+    if (! keysCurrent || ! catalogueKeys.hasSize (catalogue.size()))
     {
-        const auto& name = font.getTypefaceName();
-        if (FamilyFilter::matches (name, filterText))
-            shownNames.add (name);
+        catalogueKeys.assign (catalogue);
+        keysCurrent = true;
     }
+
+    shownNames.clearQuick();
+    catalogueKeys.select (filterText, shownNames);
+}
+
+void MainFWC::catalogueChanged()
+{
+    keysCurrent = false;
 }
 
 void MainFWC::followScan()
@@ -166,6 +172,7 @@ void MainFWC::followScan()
 
     juce::StringArray matching;
     const auto placed = FamilyMerge::intoCatalogue (catalogue, arrived);
+    catalogueChanged();
 
     // The preview items follow the catalogue, one each, in its order.
     juce::Array<BoxItemZ*> items;
@@ -279,6 +286,7 @@ int MainFWC::rowHeightFor (int size)
 void MainFWC::clear()
 {
     catalogue.clear();
+    catalogueChanged();
     previewItems.clear();
 
     if (auto* root = favouritesTree.getRootItem())

@@ -4,6 +4,7 @@
 
 #include "favourites/mytree.h"
 #include "fontlist/boxitem.h"
+#include "fontlist/familykeys.h"
 #include "fontlist/recentfonts.h"
 #include "fontlist/recentrows.h"
 #include "fontlist/scanwatch.h"
@@ -52,6 +53,8 @@ public:
     void refreshFonts();
     // Rebuilds `shownNames` from the catalogue and the search text.
     void makeModel();
+    // Tells the search that `catalogue` was changed from outside.
+    void catalogueChanged();
     // makeModel and a list update, after which the list's selection follows
     // the current family: its row when it is still shown, else none (and a
     // family chosen in the list is then no longer chosen).
@@ -133,6 +136,8 @@ private:
 
     bool rebuilding = false;   // selection changes made by rebuildRows are not the user's
     FontCatalogue::Cursor arrivals;   // how far the catalogue follows the installed families
+    FamilyKeys catalogueKeys;         // the catalogue's names for the search, while keysCurrent
+    bool keysCurrent = false;
 
     // Changes the rows (change), then selects the current family's row as
     // rebuildRows says.

@@ -6,6 +6,7 @@
 #include "hostapi/SuiteHandler.h"
 #include "mainform/FormBase.h"
 #include "mainform/zbar.h"
+#include "ui/panelfeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -60,7 +61,7 @@ public:
     juColors* colours;
     juce::StretchableLayoutManager layout;
     FontW detailView;
-    juce::LookAndFeel_V3 lookAndFeel;
+    PanelFeel lookAndFeel;
 
 private:
     void setUpPreferences();

@@ -1,4 +1,5 @@
 #include "ui/panelfont.h"
+#include "fontlist/fontcatalogue.h"
 #include "fontlist/glyphcoverage.h"
 
 namespace
@@ -33,8 +34,8 @@ juce::String PanelFont::linuxSansName()
 {
     static const juce::String name = []
     {
-        const auto installed = juce::Font::findAllTypefaceNames();
-        if (installed.contains ("DejaVu Sans") && drawsLabels ("DejaVu Sans"))
+        // Asked of the catalogue: JUCE's list of every name sorts them all.
+        if (FontCatalogue::isInstalled ("DejaVu Sans") && drawsLabels ("DejaVu Sans"))
             return juce::String ("DejaVu Sans");
 
         // JUCE's own default sans, as long as it has the labels' letters:
@@ -43,6 +44,7 @@ juce::String PanelFont::linuxSansName()
         if (drawsLabels (juceSansName()))
             return placeholder;
 
+        const auto installed = juce::Font::findAllTypefaceNames();
         for (const bool sans : { true, false })
             for (const auto& family : installed)
                 if (soundsSans (family) == sans && drawsLabels (family))

@@ -60,6 +60,7 @@ protected:
     void useCatalogue (const juce::StringArray& names)
     {
         panel.catalogue = fontsNamed (names);
+        panel.catalogueChanged();
         panel.makeModel();
         panel.listBox.updateContent();
     }
