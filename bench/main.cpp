@@ -125,13 +125,16 @@ int scanFigures()
    #if JUCE_LINUX
     seen = JuceFaceList::scanState();
    #endif
-    const auto families = FontCatalogue::installedFamilies().size();
+    const auto installed = FontCatalogue::installedFamilies();
+    const auto families = installed.size();
     const auto memoryAfter = residentBytes();
+    // Cold and warm starts of one library must list the same: compare the digests.
+    const auto digest = (unsigned long long) (describe (installed) + "|" + describe (bench.panel->catalogue)).hashCode64();
 
     std::printf ("Background scan: %d files, %d read with FreeType (%s start), %d families\n",
                  seen.filesTotal, seen.filesRead, seen.filesRead == 0 && seen.filesTotal > 0 ? "warm" : "cold", families);
     std::printf ("  first paint after the start       %10.2f ms (%d rows known then)\n", firstPaint, rowsAtFirstPaint);
-    std::printf ("  whole scan taken in               %10.2f ms\n", scanMs);
+    std::printf ("  whole scan taken in               %10.2f ms (list digest %016llx)\n", scanMs, digest);
     std::printf ("  longest UI-thread step after it   %10.2f ms\n", longestBlock);
     std::printf ("  resident memory, panel open       %10.1f MiB (%.1f MiB more than before the scan; %.0f bytes per family)\n",
                  memoryAfter / 1048576.0, (memoryAfter - memoryBefore) / 1048576.0,

@@ -1,5 +1,6 @@
 #include "fontlist/jucefacelist.h"
 
+#include "fontlist/defaultfamilypick.h"
 #include "fontlist/facecache.h"
 #include "fontlist/facecheck.h"
 #include "fontlist/facescan.h"
@@ -70,6 +71,11 @@ struct Vetting
     // list last changed otherwise (faces left or were re-sorted): epoch.
     std::vector<juce::String> arrivals;
     int epoch = 0;
+    // While records are added before the first paint (addUntilReady), the
+    // faces from unsortedFrom on are sorted in once, at the end, instead of
+    // being merged into the whole list at every batch.
+    bool deferSort = false;
+    int unsortedFrom = -1;
 
     void reshaped()
     {
@@ -252,22 +258,6 @@ FTTypefaceList::KnownTypeface* knownTypefaceOf (const juce::File& file, const Fa
 // linear time, and JUCE then settles its defaults on a list of only the
 // chosen families' faces, where its search gives the same answers: every
 // earlier match in the short list would be one in the whole list too.
-juce::String pickAsJuceDoes (const juce::StringArray& names, std::initializer_list<const char*> choices)
-{
-    for (auto* choice : choices)
-        if (names.contains (choice, true))
-            return choice;
-    for (auto* choice : choices)
-        for (auto& name : names)
-            if (name.startsWithIgnoreCase (choice))
-                return name;
-    for (auto* choice : choices)
-        for (auto& name : names)
-            if (name.containsIgnoreCase (choice))
-                return name;
-    return names[0];
-}
-
 void settleJuceDefaults()
 {
     static bool settled = false;
@@ -295,9 +285,9 @@ void settleJuceDefaults()
     }
 
     const juce::StringArray chosen {
-        pickAsJuceDoes (sans, { "Verdana", "Bitstream Vera Sans", "Luxi Sans", "Liberation Sans", "DejaVu Sans", "Sans" }),
-        pickAsJuceDoes (serif, { "Bitstream Vera Serif", "Times", "Nimbus Roman", "Liberation Serif", "DejaVu Serif", "Serif" }),
-        pickAsJuceDoes (mono, { "DejaVu Sans Mono", "Bitstream Vera Sans Mono", "Sans Mono", "Liberation Mono", "Courier",
+        DefaultFamilyPick::asJuceDoes (sans, { "Verdana", "Bitstream Vera Sans", "Luxi Sans", "Liberation Sans", "DejaVu Sans", "Sans" }),
+        DefaultFamilyPick::asJuceDoes (serif, { "Bitstream Vera Serif", "Times", "Nimbus Roman", "Liberation Serif", "DejaVu Serif", "Serif" }),
+        DefaultFamilyPick::asJuceDoes (mono, { "DejaVu Sans Mono", "Bitstream Vera Sans Mono", "Sans Mono", "Liberation Mono", "Courier",
                                 "DejaVu Mono", "Mono" })
     };
 
@@ -374,6 +364,7 @@ int takeFromScan (size_t maxFiles, double deadline = std::numeric_limits<double>
 void addUntilReady()
 {
     auto& v = vetting();
+    const juce::ScopedValueSetter<bool> deferred (v.deferSort, true);
     const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) readyWaitMs;
     for (;;)
     {
@@ -514,6 +505,8 @@ void JuceFaceList::checkFaces()
         v.scanReady = true;
         addUntilReady();
         takeFromScan (SIZE_MAX);
+        if (v.unsortedFrom >= 0)
+            JuceFaceList::addRecords ({});   // sorts in what came before
         settleJuceDefaults();
     }
     ensureVetted();
@@ -640,7 +633,8 @@ int JuceFaceList::addRecords (const std::vector<FileRecord>& records, double dea
     // The faces added since `before` are sorted, then merged in: JUCE's
     // order in linear time.
     int added = 0;
-    auto before = faces.size();
+    auto before = v.unsortedFrom >= 0 ? v.unsortedFrom : faces.size();
+    v.unsortedFrom = -1;
     const auto mergeAdded = [&]
     {
         for (int i = before; i < faces.size(); ++i)
@@ -693,6 +687,11 @@ int JuceFaceList::addRecords (const std::vector<FileRecord>& records, double dea
     if (used != nullptr)
         *used = count;
 
+    if (v.deferSort)
+    {
+        v.unsortedFrom = before;
+        return added;
+    }
     mergeAdded();
     if (added > 0)
     {
