@@ -170,7 +170,7 @@ void MainFWC::followScan()
     if (arrived.isEmpty())
         return;
 
-    juce::StringArray matching;
+    juce::StringArray matching, restyled;
     const auto placed = FamilyMerge::intoCatalogue (catalogue, arrived);
     catalogueChanged();
 
@@ -184,7 +184,12 @@ void MainFWC::followScan()
         while (items.size() < placed[i].index)
             items.add (previewItems.getUnchecked (kept++));
         if (! placed[i].isNew)
-            delete previewItems.getUnchecked (kept++);
+        {
+            // A face that came may be the family's face now (a Regular after a Bold).
+            std::unique_ptr<BoxItemZ> before (previewItems.getUnchecked (kept++));
+            if (before->font != font)
+                restyled.add (font.getTypefaceName());
+        }
         items.add (new BoxItemZ (font, 100, 20));
 
         if (placed[i].isNew && FamilyFilter::matches (font.getTypefaceName(), filterText))
@@ -196,6 +201,16 @@ void MainFWC::followScan()
     previewItems.addArray (items);
 
     updateRows ([&] { FamilyMerge::intoNames (shownNames, matching); });
+
+    if (! restyled.isEmpty())
+    {
+        // JUCE's typeface cache still holds the faces those families were
+        // drawn in; rows on screen are drawn again in the new ones.
+        juce::Typeface::clearTypefaceCache();
+        const auto shown = visibleRows();
+        if (std::any_of (restyled.begin(), restyled.end(), [&] (const juce::String& family) { return shown.contains (family); }))
+            listBox.repaint();
+    }
 }
 
 void MainFWC::rebuildRows()

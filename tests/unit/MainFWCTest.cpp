@@ -901,3 +901,44 @@ TEST_F (MainFWCTest, AStaleFaceCacheIsCorrectedAsAColdScanWould)
     EXPECT_EQ (sortedFaces (JuceFaceList::faces()), baseline);
 }
 #endif
+
+// A face that comes while the list follows the scan can become the face its
+// family is drawn in (a Regular after a Bold): the row is drawn in it from
+// then on, not in the typeface JUCE kept for the family.
+TEST_F (MainFWCTest, AFamilyIsDrawnInTheFaceItGainsWhileFollowing)
+{
+    // Another design than the fixtures' (DejaVu Sans), so that its text measures otherwise.
+    const juce::File serif ("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
+    ASSERT_TRUE (serif.existsAsFile());
+    juce::TemporaryFile root;
+    const auto folder = root.getFile();
+    ASSERT_TRUE (folder.createDirectory());
+    const auto arriving = folder.getChildFile ("Bar-Regular.ttf");
+    ASSERT_TRUE (serif.copyFileTo (arriving));
+
+    panel.refreshFonts();
+    panel.rebuildRows();
+    const auto measured = [] (const juce::Font& font) { return font.getStringWidthFloat ("Hamburg 1"); };
+    const juce::Font barRow ("Bar", 20.0f, juce::Font::plain);
+    const auto asBold = measured (barRow);   // Bar has a Bold and a Light face: drawn in the Bold
+
+    FileRecord record;
+    record.path = arriving.getFullPathName();
+    record.stamp = FileStamp::of (arriving);
+    record.faces.push_back ({ "Bar", "Regular", 0, false });
+    JuceFaceList::addRecords ({ record });
+    panel.followScan();
+
+    const auto bar = panel.catalogue.indexOf (juce::Font ("Bar", "Regular", juce::Font().getHeight()));
+    ASSERT_GE (bar, 0);
+    juce::MemoryBlock data;
+    ASSERT_TRUE (serif.loadFileAsData (data));
+    const auto asSerif = measured (juce::Font (juce::Typeface::createSystemTypefaceFor (data.getData(), data.getSize())).withHeight (20.0f));
+    EXPECT_NE (asSerif, asBold);
+    EXPECT_EQ (measured (juce::Font ("Bar", 20.0f, juce::Font::plain)), asSerif);
+
+    folder.deleteRecursively();
+    FontCatalogue::findNewFonts();
+    panel.followScan();
+    EXPECT_EQ (measured (juce::Font ("Bar", 20.0f, juce::Font::plain)), asBold);
+}
