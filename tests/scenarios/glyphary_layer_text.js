@@ -64,10 +64,13 @@ test('with the text layer selected, its first line becomes every row\'s sample',
     host.pump(300);
     assert(host.compareImages(fromLayer, shotRows('rows-cleared')).differing > 0, 'clearing the field changes the rows');
     host.type('Quarterly Report');
-    host.pump(400);
-    var typed = shotRows('rows-typed');
-    var diff = host.compareImages(fromLayer, typed);
-    assert(diff.differing === 0, 'the rows show "Quarterly Report": ' + JSON.stringify(diff));
+    // Under Wine on a loaded machine the last repaint can come later than
+    // a fixed pause: the rows must come to match, however long it takes.
+    var diff;
+    assert(waitFor(function () {
+        diff = host.compareImages(fromLayer, shotRows('rows-typed'));
+        return diff.differing === 0;
+    }, 3000), 'the rows show "Quarterly Report": ' + JSON.stringify(diff));
 
     var file = host.userDocuments() + '/Glyphary/glyphary.dat';
     assert(waitFor(function () { return /PBtext="Quarterly Report"/.test(host.readText(file) || ''); }, 3000),
