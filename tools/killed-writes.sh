@@ -64,7 +64,9 @@ lane() {
             kill_at="${calls[$(( (i / 2) % ${#calls[@]} ))]}:1"
             delay=2.0
         fi
-        KILL_MARKER=$marker GLYPHARY_KILL_AT=$kill_at GLYPHARY_KILL_DIR=$folder/ LD_PRELOAD=$preload \
+        local old_text
+        old_text=$(python3 "$here/tools/prefs_sample_text.py" "$dir/old")
+        KILL_MARKER=$marker KILL_OLD_TEXT=$old_text GLYPHARY_KILL_AT=$kill_at GLYPHARY_KILL_DIR=$folder/ LD_PRELOAD=$preload \
             "$hostsim" --scenario "$writer" "$module" >"$dir/log" 2>&1 &
         local pid=$! how status
         for _ in $(seq 1 "$(awk -v d="$delay" 'BEGIN { print int(d * 20) }')"); do

@@ -30,13 +30,14 @@ work=$logs/killed-writes
 rm -rf "$work" "$folder"
 mkdir -p "$work" "$folder"
 
-failures=0 new_docs=0 checks=0
+failures=0 new_docs=0 checks=0 unselected=0
 for ((i = 1; i <= kills; ++i)); do
   cp -p "$prefs" "$work/old" 2>/dev/null || rm -f "$work/old"
   marker="k${i}x"
   # Wine starts the host in about a second; the writer types from then on.
   delay=$(awk -v r=$RANDOM 'BEGIN { printf "%.2f", 1.5 + 3.0 * r / 32767 }')
-  KILL_MARKER=$marker wine "$hostsim" --prelude "$prelude" --scenario "$writer" "$(winpath "$module")" >"$work/log" 2>&1 &
+  old_text=$(python3 "$root/tools/prefs_sample_text.py" "$work/old")
+  KILL_MARKER=$marker KILL_OLD_TEXT=$old_text wine "$hostsim" --prelude "$prelude" --scenario "$writer" "$(winpath "$module")" >"$work/log" 2>&1 &
   pid=$!
   sleep "$delay"
   if ! kill -KILL "$pid" 2>/dev/null; then
@@ -46,6 +47,7 @@ for ((i = 1; i <= kills; ++i)); do
     continue
   fi
   wait "$pid" 2>/dev/null
+  grep -q "^not selected" "$work/log" && unselected=$((unselected + 1))
   if ! why=$(python3 "$root/tools/killed_write_valid.py" "$prefs" "$work/old" "$marker" 2>&1); then
     echo "FAIL - kill $i (after $delay s): $why"
     failures=$((failures + 1))
@@ -69,7 +71,7 @@ for ((i = 1; i <= kills; ++i)); do
   fi
 done
 
-summary="$kills kills after random delays, $new_docs new documents, $checks host starts checked"
+summary="$kills kills after random delays, $new_docs new documents, $checks host starts checked, $unselected runs that could not select the old text"
 if [ $failures -eq 0 ] && [ $new_docs -gt 0 ]; then
   echo "ok - killed writes: $summary"
 else

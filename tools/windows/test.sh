@@ -18,7 +18,8 @@
 #
 # Ends with the line "N passed, N failed" (tests of all scenarios); exits
 # non-zero when a test failed or a run crashed or hung. With scenario files
-# as arguments, runs only those.
+# as arguments, runs only those; with --killed-writes, only the killed-writes
+# run.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
@@ -51,7 +52,11 @@ header() {   # header FILE NAME
   grep -m1 "^// $2:" "$1" | sed "s|^// $2:||"
 }
 
-if [ $# -gt 0 ]; then
+killed_writes=$(( $# == 0 ))
+if [ "${1:-}" = --killed-writes ]; then
+  killed_writes=1
+  scenarios=()
+elif [ $# -gt 0 ]; then
   scenarios=("$@")
 else
   scenarios=()
@@ -227,7 +232,7 @@ for js in "${scenarios[@]}"; do
 done
 
 # The host killed while the panel writes its preferences (whole runs only).
-if [ $# -eq 0 ]; then
+if [ $killed_writes -eq 1 ]; then
   find "$HOME" -mindepth 1 -delete
   echo "windows: killed writes (log: $logs/killed-writes)"
   results=$(bash tools/windows/killed-writes.sh "$hostsim" "$module" "$logs" "${GLYPHARY_WINDOWS_KILLS:-12}" 2>/dev/null)

@@ -2,15 +2,45 @@
 // scenario folder): opens the panel and keeps changing the sample text, so
 // that the preferences file is written about once a second, until the host
 // is killed. The text is $KILL_MARKER followed by the alphabet, over and over.
+// $KILL_OLD_TEXT is the sample text the run starts with ('' for none).
 var LETTERS = 'abcdefghijklmnopqrstuvwxyz';
+var FIELD = [60, 584], TEXT_START = [14, 584];   // at 700 x 600
+
+// Whether the selection colour (the system's, never a grey) shows between
+// the first glyphs of the field's text.
+function selectionShown() {
+    for (var dx = 0; dx < 40; dx += 2)
+    {
+        var p = host.pixel('Glyphary', TEXT_START[0] + dx, TEXT_START[1]);
+        if (p[0] !== p[1] || p[1] !== p[2])
+            return true;
+    }
+    return false;
+}
 
 host.choose('Glyphary');
 waitFor(function () {
     return host.panels().some(function (p) { return p.name === 'Glyphary' && p.container !== 0; });
 });
 host.resize('Glyphary', 700, 600);
-host.click('Glyphary', 60, 584);          // the sample-text field
-host.key('a', { ctrl: true });
+
+// The typing must replace the whole text, or the file would hold a text no
+// one can check. A Ctrl+A right after the click, or now and then on a loaded
+// machine under Wine, is lost: so the pause, and the selection is seen
+// before anything is typed.
+var hasText = host.environment('KILL_OLD_TEXT') !== '';
+var selected = false;
+for (var attempt = 0; attempt < 3 && !selected; ++attempt) {
+    host.click('Glyphary', FIELD[0], FIELD[1]);
+    host.pump(300);
+    host.key('a', { ctrl: true });
+    selected = !hasText || waitFor(selectionShown, 1500);
+}
+if (!selected) {
+    print('not selected');   // the harness counts such a run; nothing is typed
+    for (;;)
+        host.pump(1000);
+}
 host.type(host.environment('KILL_MARKER'));
 print('typing');
 for (var i = 0; ; i = (i + 1) % LETTERS.length) {
