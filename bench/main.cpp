@@ -98,6 +98,7 @@ int scanFigures()
 
     FontCatalogue::startScan();
     FontCatalogue::checkFaces();
+    const auto facesListed = now() - started;
     BenchPanel bench (BenchPanel::Path::ours, 20);
     bench.build();
     const auto firstPaint = now() - started;
@@ -134,6 +135,8 @@ int scanFigures()
     std::printf ("Background scan: %d files, %d read with FreeType (%s start), %d families\n",
                  seen.filesTotal, seen.filesRead, seen.filesRead == 0 && seen.filesTotal > 0 ? "warm" : "cold", families);
     std::printf ("  first paint after the start       %10.2f ms (%d rows known then)\n", firstPaint, rowsAtFirstPaint);
+    std::printf ("    faces listed for JUCE by then   %10.2f ms; panel built and painted in %.2f ms\n",
+                 facesListed, firstPaint - facesListed);
     std::printf ("  whole scan taken in               %10.2f ms (list digest %016llx)\n", scanMs, digest);
     std::printf ("  longest UI-thread step after it   %10.2f ms\n", longestBlock);
     std::printf ("  resident memory, panel open       %10.1f MiB (%.1f MiB more than before the scan; %.0f bytes per family)\n",

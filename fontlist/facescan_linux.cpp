@@ -29,6 +29,37 @@ bool isScannedKind (const char* name)
     return false;
 }
 
+// About the order of JUCE's face list (the list itself sorts exactly):
+// records by their first face's family, then style (regular styles first),
+// face index and path; records without a face last. The cache is written in
+// it, so that a warm start hands records over nearly in the list's order.
+int styleNormalcy (const std::string& style)
+{
+    if (style == "Regular")                       return 0;
+    if (style == "Roman")                         return 1;
+    if (style == "Book")                          return 2;
+    if (strcasestr (style.c_str(), "Bold"))       return 3;
+    if (strcasestr (style.c_str(), "Italic"))     return 4;
+    return 5;
+}
+
+bool inListOrder (const FileRecord& a, const FileRecord& b)
+{
+    if (a.faces.empty() || b.faces.empty())
+        return a.faces.empty() != b.faces.empty() ? b.faces.empty() : a.path < b.path;
+    const auto& fa = a.faces.front();
+    const auto& fb = b.faces.front();
+    if (fa.family != fb.family)
+        return fa.family < fb.family;
+    if (const auto na = styleNormalcy (fa.style), nb = styleNormalcy (fb.style); na != nb)
+        return na < nb;
+    if (fa.style != fb.style)
+        return fa.style < fb.style;
+    if (fa.index != fb.index)
+        return fa.index < fb.index;
+    return a.path < b.path;
+}
+
 struct Found
 {
     std::string path;
@@ -282,6 +313,7 @@ void FaceScan::run()
     bool ready = anyFace;
     if (ready)
         markReady();
+    const bool cacheInOrder = std::is_sorted (cached.begin(), cached.end(), inListOrder);
 
     std::unordered_map<std::string, size_t> cachedAt;
     cachedAt.reserve (cached.size());
@@ -325,7 +357,8 @@ void FaceScan::run()
         if (! stillThere[i] && handedOver[i])
             withdrawn.push_back (FileRecord::goneAt (cached[i].path));
 
-    const bool cacheChanged = ! toRead.empty() || kept.size() != cached.size() || ! cacheFile.existsAsFile();
+    const bool cacheChanged = ! toRead.empty() || kept.size() != cached.size() || ! cacheFile.existsAsFile()
+                              || ! cacheInOrder;
     cached.clear();
     cachedAt.clear();
 
@@ -376,5 +409,9 @@ void FaceScan::run()
     }
     publish (batch, readNow);
 
-    finish.written = cacheChanged && ! stopping && FaceCache::write (cacheFile, kept);
+    if (cacheChanged && ! stopping)
+    {
+        std::sort (kept.begin(), kept.end(), inListOrder);
+        finish.written = FaceCache::write (cacheFile, kept);
+    }
 }

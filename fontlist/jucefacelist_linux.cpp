@@ -5,6 +5,7 @@
 #include "fontlist/facecheck.h"
 #include "fontlist/facescan.h"
 #include "fontlist/jucefreetype_linux.h"
+#include "fontlist/sortbyruns.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -641,9 +642,12 @@ int JuceFaceList::addRecords (const std::vector<FileRecord>& records, double dea
             if (v.arrivals.empty() || v.arrivals.back() != faces.getUnchecked (i)->family)
                 v.arrivals.push_back (faces.getUnchecked (i)->family);
 
+        // The scan hands records over in about this order (the face cache
+        // keeps it): the new faces mostly come sorted, and after the old.
         auto* first = faces.begin();
-        std::sort (first + before, faces.end(), inJuceOrder);
-        std::inplace_merge (first, first + before, faces.end(), inJuceOrder);
+        sortByRuns (first + before, faces.end(), inJuceOrder);
+        if (before > 0 && before < faces.size() && inJuceOrder (faces.getUnchecked (before), faces.getUnchecked (before - 1)))
+            std::inplace_merge (first, first + before, faces.end(), inJuceOrder);
         added += faces.size() - before;
         before = faces.size();
     };

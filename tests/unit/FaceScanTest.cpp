@@ -187,6 +187,39 @@ TEST (FaceScan, WarmStartReadsOnlyWhatChanged)
     EXPECT_TRUE (reread == after);
 }
 
+// The cache lists its records about as JUCE's list orders the faces, so a
+// warm start hands them over nearly sorted; a cache in another order is
+// written again in it, once, without reading a font.
+TEST (FaceScan, TheCacheKeepsTheListsOrder)
+{
+    ScanFolder fonts;
+    const auto familiesInOrder = [&]
+    {
+        const auto records = FaceCache::read (fonts.cache);
+        std::vector<std::string> families;
+        for (auto& record : records)
+            if (! record.faces.empty())
+                families.push_back (record.faces.front().family);
+        return families.size() == 5 && std::is_sorted (families.begin(), families.end());
+    };
+
+    FaceScan::Progress progress;
+    const auto cold = fonts.scan (&progress);
+    EXPECT_TRUE (familiesInOrder());
+
+    auto reversed = FaceCache::read (fonts.cache);
+    std::reverse (reversed.begin(), reversed.end());
+    ASSERT_TRUE (FaceCache::write (fonts.cache, reversed));
+    EXPECT_FALSE (familiesInOrder());
+    EXPECT_TRUE (fonts.scan (&progress) == cold);
+    EXPECT_EQ (progress.filesRead, 0);
+    EXPECT_TRUE (progress.cacheWritten);
+    EXPECT_TRUE (familiesInOrder());
+
+    fonts.scan (&progress);
+    EXPECT_FALSE (progress.cacheWritten);
+}
+
 TEST (FaceScan, ADamagedCacheIsIgnoredAndRebuilt)
 {
     ScanFolder fonts;
