@@ -4,6 +4,7 @@
 // 20 and 100.
 #include "bench/benchpanel.h"
 #include "bench/stopwatch.h"
+#include "fontlist/facecache.h"
 #include "fontlist/fontcatalogue.h"
 #include "fontlist/jucefacelist.h"
 
@@ -142,6 +143,14 @@ int scanFigures()
     std::printf ("  resident memory, panel open       %10.1f MiB (%.1f MiB more than before the scan; %.0f bytes per family)\n",
                  memoryAfter / 1048576.0, (memoryAfter - memoryBefore) / 1048576.0,
                  families > 0 ? (memoryAfter - memoryBefore) / families : 0.0);
+
+   #if JUCE_LINUX
+    {
+        size_t records = 0;
+        const auto readMs = Stopwatch::time ([&] { records = FaceCache::read (FaceCache::file()).size(); });
+        std::printf ("  face cache read and checked       %10.2f ms (%d files)\n", readMs, (int) records);
+    }
+   #endif
 
     for (int size : { 20, 100 })
     {

@@ -2,6 +2,7 @@
 #include "mainform/PreferencesFile.h"
 
 #include <cstring>
+#include <string_view>
 #include <unordered_set>
 
 namespace
@@ -43,8 +44,9 @@ struct Reader
         return value;
     }
 
-    // Bytes of a length-prefixed text: no NUL, within the limit.
-    std::string text (size_t minBytes, size_t maxBytes)
+    // Bytes of a length-prefixed text: no NUL, within the limit. The view
+    // points into the data.
+    std::string_view text (size_t minBytes, size_t maxBytes)
     {
         const auto length = (size_t) number (2);
         if (length < minBytes || length > maxBytes || ! has (length))
@@ -52,9 +54,9 @@ struct Reader
             failed = true;
             return {};
         }
-        std::string result (reinterpret_cast<const char*> (data + at), length);
+        const std::string_view result (reinterpret_cast<const char*> (data + at), length);
         at += length;
-        failed = failed || result.find ('\0') != std::string::npos;
+        failed = failed || result.find ('\0') != std::string_view::npos;
         return result;
     }
 };
@@ -108,9 +110,11 @@ std::optional<std::vector<FileRecord>> FaceCache::parse (const void* data, size_
     if (hashOf (body.data, body.size) != hash)
         return std::nullopt;
 
+    // A record is at least 40 bytes.
     std::vector<FileRecord> records;
-    std::unordered_set<std::string> paths;
+    std::unordered_set<std::string_view> paths;
     records.reserve (juce::jmin (fileCount, body.size / 40));
+    paths.reserve (juce::jmin (fileCount, body.size / 40));
 
     for (size_t f = 0; f < fileCount && ! body.failed; ++f)
     {
@@ -128,6 +132,7 @@ std::optional<std::vector<FileRecord>> FaceCache::parse (const void* data, size_
         const auto faceCount = (size_t) body.number (2);
         if (body.failed || ! validStamp (record.stamp) || faceCount > maxFacesPerFile)
             return std::nullopt;
+        record.faces.reserve (faceCount);
 
         for (size_t i = 0; i < faceCount; ++i)
         {

@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -26,6 +25,7 @@ public:
     {
         int filesDone = 0, filesTotal = 0;   // done: handed over and still there
         int filesRead = 0;          // opened with FreeType (not taken from the cache)
+        int filesCached = 0;        // files the cache lists (before any is checked)
         bool listed = false;        // the folders have been walked: filesTotal is known
         bool ready = false;         // the first faces are there (see waitUntilReady)
         bool finished = false;
@@ -46,9 +46,10 @@ public:
     bool drained() const;
 
     // Waits until the records that settle the default families are in: the
-    // whole cache (its files stat'ed), or on a first scan the
-    // files named like JUCE's default sans, serif and monospaced faces.
-    // False when time ran out first.
+    // files named like JUCE's default sans, serif and monospaced faces, and
+    // on a start with a cache the first `firstRowsFiles` of its others (the
+    // cache keeps the list's order: the first rows of the list). False when
+    // time ran out first.
     bool waitUntilReady (int milliseconds);
     // Waits until records are waiting to be taken or the scan is ready (as
     // waitUntilReady says), at most that long; true once it is ready.
@@ -62,6 +63,7 @@ public:
     // Files handed over in one batch: read ones go in small batches, so that
     // the first ones arrive early.
     static constexpr size_t cachedBatchFiles = 1024;
+    static constexpr size_t firstRowsFiles = 256;
     static constexpr size_t readBatchFiles = 16;
 
 private:
@@ -76,7 +78,11 @@ private:
 
     mutable std::mutex lock;
     std::condition_variable changed;
-    std::deque<FileRecord> pending;
+    // Handed over and not yet taken: the records from pendingFrom on. A take
+    // frees nothing of the list: freeing a deque's blocks there, while the
+    // scan's thread was busy allocating, took up to 60 ms at 120,000 files.
+    std::vector<FileRecord> pending;
+    size_t pendingFrom = 0;
     Progress state;
     std::atomic<bool> stopping { false };
     std::thread thread;

@@ -118,16 +118,17 @@ void walk (const std::string& folder, int depth, std::vector<Found>& found, std:
 }
 
 // Files that likely hold a face JUCE picks as its default sans, serif or
-// monospaced family: read first on a scan without a cache, so that JUCE's
-// defaults, settled once per process at the first text drawn, are the ones
-// the whole library gives.
-bool namedLikeADefault (const juce::File& file)
+// monospaced family: handed over first, so that JUCE's defaults, settled
+// once per process at the first text drawn, are the ones the whole library
+// gives.
+bool namedLikeADefault (const char* path)
 {
     static const char* const names[] = { "verdana", "vera", "luxi", "liberation", "dejavu",
                                          "times", "nimbus", "courier" };
-    const auto name = file.getFileName().toLowerCase();
+    const auto* slash = std::strrchr (path, '/');
+    const auto* name = slash != nullptr ? slash + 1 : path;
     for (auto* n : names)
-        if (name.contains (n))
+        if (strcasestr (name, n) != nullptr)
             return true;
     return false;
 }
@@ -186,10 +187,17 @@ void FaceScan::stop()
 std::vector<FileRecord> FaceScan::take (size_t maxFiles)
 {
     const std::lock_guard<std::mutex> guard (lock);
-    const auto count = std::min (maxFiles, pending.size());
-    std::vector<FileRecord> batch (std::make_move_iterator (pending.begin()),
-                                   std::make_move_iterator (pending.begin() + (std::ptrdiff_t) count));
-    pending.erase (pending.begin(), pending.begin() + (std::ptrdiff_t) count);
+    const auto count = std::min (maxFiles, pending.size() - pendingFrom);
+    const auto from = pending.begin() + (std::ptrdiff_t) pendingFrom;
+    std::vector<FileRecord> batch (std::make_move_iterator (from), std::make_move_iterator (from + (std::ptrdiff_t) count));
+    // What was taken stays behind, moved from, until all is taken: then the
+    // list is emptied with nothing to free.
+    pendingFrom += count;
+    if (pendingFrom == pending.size())
+    {
+        pending.clear();
+        pendingFrom = 0;
+    }
     return batch;
 }
 
@@ -202,7 +210,7 @@ FaceScan::Progress FaceScan::progress() const
 bool FaceScan::drained() const
 {
     const std::lock_guard<std::mutex> guard (lock);
-    return state.finished && pending.empty();
+    return state.finished && pendingFrom == pending.size();
 }
 
 template <typename Predicate>
@@ -227,7 +235,7 @@ bool FaceScan::waitForRecordsOrReady (int milliseconds)
     std::unique_lock<std::mutex> guard (lock);
     const auto isReady = [this] { return state.ready || state.finished; };
     changed.wait_for (guard, std::chrono::milliseconds (juce::jmax (0, milliseconds)),
-                      [&] { return isReady() || ! pending.empty(); });
+                      [&] { return isReady() || pendingFrom < pending.size(); });
     return isReady();
 }
 
@@ -254,7 +262,16 @@ void FaceScan::publish (std::vector<FileRecord>& batch, int filesReadNow)
 void FaceScan::giveBack (std::vector<FileRecord>&& records)
 {
     const std::lock_guard<std::mutex> guard (lock);
-    pending.insert (pending.begin(), std::make_move_iterator (records.begin()), std::make_move_iterator (records.end()));
+    if (records.size() <= pendingFrom)
+    {
+        pendingFrom -= records.size();
+        std::move (records.begin(), records.end(), pending.begin() + (std::ptrdiff_t) pendingFrom);
+    }
+    else
+    {
+        pending.insert (pending.begin() + (std::ptrdiff_t) pendingFrom,
+                        std::make_move_iterator (records.begin()), std::make_move_iterator (records.end()));
+    }
 }
 
 void FaceScan::markReady()
@@ -289,30 +306,54 @@ void FaceScan::run()
     // recorded, before the walk, so that a warm start lists every family
     // early. Never before: JUCE may open a listed face as soon as a row draws
     // it, and a file replaced since the cache was written has not been checked.
+    // The files named like defaults go first, then the others in the cache's
+    // order, the list's: the scan is ready (the panel draws its first rows)
+    // once those and the first rows' files are in, and the rest follows.
     auto cached = FaceCache::read (cacheFile);
-    std::vector<bool> handedOver (cached.size(), false);
-    bool anyFace = false;
     {
+        const std::lock_guard<std::mutex> guard (lock);
+        state.filesCached = (int) cached.size();
+    }
+    std::vector<bool> handedOver (cached.size(), false);
+    bool anyFace = false, ready = false;
+    {
+        std::vector<size_t> order (cached.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        const auto defaults = (size_t) (std::stable_partition (order.begin(), order.end(), [&] (size_t i)
+                                                               { return namedLikeADefault (cached[i].path.toRawUTF8()); })
+                                        - order.begin());
+        const auto readyAfter = std::min (order.size(), defaults + firstRowsFiles);
+
         std::vector<FileRecord> batch;
-        for (size_t i = 0; i < cached.size(); ++i)
+        for (size_t n = 0; n < order.size(); ++n)
         {
             if (stopping)
                 return;
-            const auto& record = cached[i];
+            const auto& record = cached[order[n]];
             const auto now = FileStamp::at (record.path.toRawUTF8());
-            if (! now.known() || now != record.stamp)
+            if (now.known() && now == record.stamp)
+            {
+                handedOver[order[n]] = true;
+                anyFace = anyFace || ! record.faces.empty();
+                batch.push_back (record);
+            }
+            if (batch.size() < cachedBatchFiles && n + 1 != defaults && n + 1 != readyAfter)
                 continue;
-            handedOver[i] = true;
-            anyFace = anyFace || ! record.faces.empty();
-            batch.push_back (record);
-            if (batch.size() == cachedBatchFiles)
-                publish (batch, 0);
+            publish (batch, 0);
+            if (! ready && anyFace && n + 1 >= readyAfter)
+            {
+                ready = true;
+                markReady();
+            }
         }
         publish (batch, 0);
     }
-    bool ready = anyFace;
-    if (ready)
+    if (! ready && anyFace)
+    {
+        ready = true;
         markReady();
+    }
     const bool cacheInOrder = std::is_sorted (cached.begin(), cached.end(), inListOrder);
 
     std::unordered_map<std::string, size_t> cachedAt;
@@ -373,7 +414,7 @@ void FaceScan::run()
     changed.notify_all();
 
     const auto likelyDefaults = std::stable_partition (toRead.begin(), toRead.end(),
-                                                       [] (const auto& entry) { return namedLikeADefault (entry.first); });
+                                                       [] (const auto& entry) { return namedLikeADefault (entry.first.getFullPathName().toRawUTF8()); });
     // Ready once the likely defaults are read and some face is there (an
     // empty list would make JUCE's defaults no family at all).
     anyFace = anyFace || std::any_of (kept.begin(), kept.end(), [] (const auto& r) { return ! r.faces.empty(); });

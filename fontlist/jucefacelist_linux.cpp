@@ -321,6 +321,15 @@ constexpr int readyWaitMs = 5000;
 // How often JUCE's typeface cache is cleared while faces arrive.
 constexpr juce::uint32 typefaceClearIntervalMs = 400;
 
+// Room made ahead, doubling: a reserve of just the size needed would rehash
+// every face and file at every take.
+template <typename Table>
+void makeRoom (Table& table, size_t needed)
+{
+    if ((float) needed > (float) table.bucket_count() * table.max_load_factor())
+        table.reserve (needed * 2);
+}
+
 // Takes what the background scan has handed over into JUCE's list, until
 // the deadline passes (checked after every file); what was taken but not
 // added goes back to the scan. The scan goes when it is done.
@@ -367,10 +376,20 @@ void addUntilReady()
     auto& v = vetting();
     const juce::ScopedValueSetter<bool> deferred (v.deferSort, true);
     const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) readyWaitMs;
+    bool roomMade = false;
     for (;;)
     {
         const auto now = juce::Time::getMillisecondCounter();
-        if (now >= deadline || v.scan->waitForRecordsOrReady ((int) (deadline - now)))
+        const bool ready = now >= deadline || v.scan->waitForRecordsOrReady ((int) (deadline - now));
+        // The tables of what was checked grow to about the cache's size: made
+        // so once, while they are small, instead of rehashed in later takes.
+        if (const auto cachedFiles = (size_t) v.scan->progress().filesCached; ! roomMade && cachedFiles > 0)
+        {
+            roomMade = true;
+            makeRoom (v.checkedFiles, cachedFiles);
+            makeRoom (v.passed, cachedFiles + cachedFiles / 4);
+        }
+        if (ready)
             return;
         JuceFaceList::addRecords (v.scan->take());
     }
@@ -647,13 +666,13 @@ int JuceFaceList::addRecords (const std::vector<FileRecord>& records, double dea
         auto* first = faces.begin();
         sortByRuns (first + before, faces.end(), inJuceOrder);
         if (before > 0 && before < faces.size() && inJuceOrder (faces.getUnchecked (before), faces.getUnchecked (before - 1)))
-            std::inplace_merge (first, first + before, faces.end(), inJuceOrder);
+            mergeFewIntoMany (first, first + before, faces.end(), inJuceOrder);
         added += faces.size() - before;
         before = faces.size();
     };
 
-    v.passed.reserve (v.passed.size() + records.size());
-    v.checkedFiles.reserve (v.checkedFiles.size() + records.size());
+    makeRoom (v.passed, v.passed.size() + records.size());
+    makeRoom (v.checkedFiles, v.checkedFiles.size() + records.size());
     size_t count = 0;
     for (auto record = records.begin(); record != records.end();)
     {

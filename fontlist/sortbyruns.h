@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -43,5 +44,36 @@ void sortByRuns (Iterator first, Iterator last, Less less)
         for (; i < runStarts.size(); ++i)
             merged.push_back (runStarts[i]);
         runStarts.swap (merged);
+    }
+}
+
+// Merges the sorted [mid, last) into the sorted [first, mid), as
+// std::inplace_merge does (stable: an element of the first range goes before
+// an equal one of the second), in comparisons that grow with the few: each
+// of them finds its place by halving, and the many are only moved. A second
+// range not much shorter than the first is left to std::inplace_merge.
+template <typename Iterator, typename Less>
+void mergeFewIntoMany (Iterator first, Iterator mid, Iterator last, Less less)
+{
+    const auto many = std::distance (first, mid);
+    const auto few = std::distance (mid, last);
+    if (many == 0 || few == 0)
+        return;
+    if ((double) few * std::log2 ((double) many + 1.0) >= (double) many)
+    {
+        std::inplace_merge (first, mid, last, less);
+        return;
+    }
+
+    using Value = typename std::iterator_traits<Iterator>::value_type;
+    std::vector<Value> added (std::make_move_iterator (mid), std::make_move_iterator (last));
+    auto out = last;
+    auto oldEnd = mid;
+    for (auto next = added.rbegin(); next != added.rend(); ++next)
+    {
+        const auto place = std::upper_bound (first, oldEnd, *next, less);
+        out = std::move_backward (place, oldEnd, out);
+        *--out = std::move (*next);
+        oldEnd = place;
     }
 }

@@ -220,6 +220,67 @@ TEST (FaceScan, TheCacheKeepsTheListsOrder)
     EXPECT_FALSE (progress.cacheWritten);
 }
 
+// A warm start hands over the files named like JUCE's defaults first, then
+// the others in the list's order, so that its first rows come first.
+TEST (FaceScan, AWarmStartHandsOverDefaultsThenTheListInOrder)
+{
+    ScanFolder fonts;
+    ASSERT_TRUE (fonts.folder.getChildFile ("gamma-Regular.ttf").copyFileTo (fonts.folder.getChildFile ("zz-DejaVu-gamma.ttf")));
+    fonts.scan();
+
+    FaceScan warm ({ fonts.folder.getFullPathName() }, fonts.cache);
+    ASSERT_TRUE (warm.waitUntilFinished (60000));
+    EXPECT_EQ (warm.progress().filesRead, 0);
+    EXPECT_EQ (warm.progress().filesCached, 6);
+    const auto stream = warm.take();
+    ASSERT_EQ (stream.size(), 6u);
+    EXPECT_TRUE (stream[0].path.endsWith ("zz-DejaVu-gamma.ttf")) << stream[0].path;
+
+    std::vector<std::pair<std::string, std::string>> rest;
+    for (size_t i = 1; i < stream.size(); ++i)
+        rest.emplace_back (stream[i].faces.at (0).family, stream[i].faces.at (0).style);
+    EXPECT_TRUE (std::is_sorted (rest.begin(), rest.end(), [] (const auto& a, const auto& b) { return a.first < b.first; }));
+    EXPECT_EQ (rest.front().first, "Arial");
+    // Within a family, regular styles first, Bold before other styles.
+    const auto bold = std::find (rest.begin(), rest.end(), std::make_pair (std::string ("Bar"), std::string ("Bold")));
+    ASSERT_NE (bold, rest.end());
+    EXPECT_EQ ((bold + 1)->first, "Bar");
+}
+
+// Records taken and given back are taken again first, in their order, also
+// once everything had been taken.
+TEST (FaceScan, RecordsGivenBackComeFirst)
+{
+    ScanFolder fonts;
+    const auto paths = [] (const std::vector<FileRecord>& records)
+    {
+        juce::StringArray result;
+        for (auto& r : records)
+            result.add (r.path);
+        return result;
+    };
+    fonts.scan();
+    FaceScan reference ({ fonts.folder.getFullPathName() }, fonts.cache);
+    ASSERT_TRUE (reference.waitUntilFinished (60000));
+    const auto all = paths (reference.take());
+    ASSERT_EQ (all.size(), 5);
+
+    FaceScan scan ({ fonts.folder.getFullPathName() }, fonts.cache);
+    ASSERT_TRUE (scan.waitUntilFinished (60000));
+    auto first = scan.take (3);
+    ASSERT_EQ (first.size(), 3u);
+    scan.giveBack ({ first.begin() + 1, first.end() });
+    auto rest = scan.take();
+    EXPECT_TRUE (scan.drained());
+    juce::StringArray taken { first[0].path };
+    taken.addArray (paths (rest));
+    EXPECT_EQ (taken, all);
+
+    scan.giveBack (std::move (rest));
+    EXPECT_FALSE (scan.drained());
+    EXPECT_EQ (paths (scan.take()), juce::StringArray (all.begin() + 1, all.size() - 1));
+}
+
 TEST (FaceScan, ADamagedCacheIsIgnoredAndRebuilt)
 {
     ScanFolder fonts;

@@ -47,3 +47,48 @@ TEST (SortByRuns, SortsAsStdSortDoes)
     EXPECT_EQ (sorted, inOrder);
     EXPECT_EQ (comparisons, (int) inOrder.size() - 1);
 }
+
+// The few merged into the many as std::inplace_merge merges them, equal keys
+// included (the many's first); both ways it takes, by halving or the
+// standard merge.
+TEST (SortByRuns, MergesFewIntoManyAsInplaceMergeDoes)
+{
+    using Item = std::pair<int, char>;   // key, and which range it came from
+    const auto byKey = [] (const Item& a, const Item& b) { return a.first < b.first; };
+    const auto items = [] (std::initializer_list<int> keys, char from)
+    {
+        std::vector<Item> result;
+        for (auto key : keys)
+            result.emplace_back (key, from);
+        return result;
+    };
+    std::vector<int> manyKeys;
+    for (int i = 0; i < 400; i += 2)
+        manyKeys.push_back (i);
+
+    const std::vector<std::pair<const char*, std::vector<int>>> fewCases {
+        { "none", {} }, { "all before", { -5, -3 } }, { "all after", { 900, 901 } },
+        { "between", { 1, 51, 51, 397 } }, { "equal keys", { 0, 10, 10, 398 } },
+        { "as many", manyKeys },   // the standard merge's side
+    };
+    for (const auto& [name, fewKeys] : fewCases)
+    {
+        std::vector<Item> range;
+        for (auto key : manyKeys)
+            range.emplace_back (key, 'm');
+        for (auto key : fewKeys)
+            range.emplace_back (key, 'f');
+        const auto mid = (std::ptrdiff_t) manyKeys.size();
+
+        auto expected = range, merged = range;
+        std::inplace_merge (expected.begin(), expected.begin() + mid, expected.end(), byKey);
+        mergeFewIntoMany (merged.begin(), merged.begin() + mid, merged.end(), byKey);
+        EXPECT_EQ (merged, expected) << name;
+    }
+
+    auto single = items ({ 5 }, 'f');
+    auto into = items ({ 1, 5, 9 }, 'm');
+    into.insert (into.end(), single.begin(), single.end());
+    mergeFewIntoMany (into.begin(), into.begin() + 3, into.end(), byKey);
+    EXPECT_EQ (into, (std::vector<Item> { { 1, 'm' }, { 5, 'm' }, { 5, 'f' }, { 9, 'm' } }));
+}
