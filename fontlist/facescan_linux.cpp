@@ -2,6 +2,7 @@
 
 #include "fontlist/facecache.h"
 #include "fontlist/facecheck.h"
+#include "fontlist/stylenormalcy.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -33,16 +34,6 @@ bool isScannedKind (const char* name)
 // records by their first face's family, then style (regular styles first),
 // face index and path; records without a face last. The cache is written in
 // it, so that a warm start hands records over nearly in the list's order.
-int styleNormalcy (const std::string& style)
-{
-    if (style == "Regular")                       return 0;
-    if (style == "Roman")                         return 1;
-    if (style == "Book")                          return 2;
-    if (strcasestr (style.c_str(), "Bold"))       return 3;
-    if (strcasestr (style.c_str(), "Italic"))     return 4;
-    return 5;
-}
-
 bool inListOrder (const FileRecord& a, const FileRecord& b)
 {
     if (a.faces.empty() || b.faces.empty())
@@ -51,10 +42,12 @@ bool inListOrder (const FileRecord& a, const FileRecord& b)
     const auto& fb = b.faces.front();
     if (fa.family != fb.family)
         return fa.family < fb.family;
-    if (const auto na = styleNormalcy (fa.style), nb = styleNormalcy (fb.style); na != nb)
-        return na < nb;
     if (fa.style != fb.style)
-        return fa.style < fb.style;
+    {
+        const auto na = styleNormalcy (juce::String::fromUTF8 (fa.style.data(), (int) fa.style.size()));
+        const auto nb = styleNormalcy (juce::String::fromUTF8 (fb.style.data(), (int) fb.style.size()));
+        return na != nb ? na < nb : fa.style < fb.style;
+    }
     if (fa.index != fb.index)
         return fa.index < fb.index;
     return a.path < b.path;

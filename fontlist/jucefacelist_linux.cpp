@@ -6,6 +6,7 @@
 #include "fontlist/facescan.h"
 #include "fontlist/jucefreetype_linux.h"
 #include "fontlist/sortbyruns.h"
+#include "fontlist/stylenormalcy.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -207,15 +208,6 @@ int scanAndVet (const juce::Array<juce::File>& files)
 // JUCE's order of its face list (FTTypefaceList::scanFontPaths sorts by the
 // tuple family, style normalcy, style, sans serif, monospaced, face index,
 // file), compared field by field without copying the names.
-int styleNormalcy (const juce::String& style)
-{
-    if (style == "Regular")                  return 0;
-    if (style == "Roman")                    return 1;
-    if (style == "Book")                     return 2;
-    if (style.containsIgnoreCase ("Bold"))   return 3;
-    if (style.containsIgnoreCase ("Italic")) return 4;
-    return 5;
-}
 
 bool inJuceOrder (const FTTypefaceList::KnownTypeface* a, const FTTypefaceList::KnownTypeface* b)
 {
@@ -376,19 +368,15 @@ void addUntilReady()
     auto& v = vetting();
     const juce::ScopedValueSetter<bool> deferred (v.deferSort, true);
     const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) readyWaitMs;
-    bool roomMade = false;
     for (;;)
     {
         const auto now = juce::Time::getMillisecondCounter();
         const bool ready = now >= deadline || v.scan->waitForRecordsOrReady ((int) (deadline - now));
         // The tables of what was checked grow to about the cache's size: made
-        // so once, while they are small, instead of rehashed in later takes.
-        if (const auto cachedFiles = (size_t) v.scan->progress().filesCached; ! roomMade && cachedFiles > 0)
-        {
-            roomMade = true;
-            makeRoom (v.checkedFiles, cachedFiles);
-            makeRoom (v.passed, cachedFiles + cachedFiles / 4);
-        }
+        // so while they are small, instead of rehashed in later takes.
+        const auto cachedFiles = (size_t) v.scan->progress().filesCached;
+        makeRoom (v.checkedFiles, cachedFiles);
+        makeRoom (v.passed, cachedFiles + cachedFiles / 4);
         if (ready)
             return;
         JuceFaceList::addRecords (v.scan->take());
@@ -665,8 +653,7 @@ int JuceFaceList::addRecords (const std::vector<FileRecord>& records, double dea
         // keeps it): the new faces mostly come sorted, and after the old.
         auto* first = faces.begin();
         sortByRuns (first + before, faces.end(), inJuceOrder);
-        if (before > 0 && before < faces.size() && inJuceOrder (faces.getUnchecked (before), faces.getUnchecked (before - 1)))
-            mergeFewIntoMany (first, first + before, faces.end(), inJuceOrder);
+        mergeFewIntoMany (first, first + before, faces.end(), inJuceOrder);
         added += faces.size() - before;
         before = faces.size();
     };

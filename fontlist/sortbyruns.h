@@ -51,14 +51,15 @@ void sortByRuns (Iterator first, Iterator last, Less less)
 // std::inplace_merge does (stable: an element of the first range goes before
 // an equal one of the second), in comparisons that grow with the few: each
 // of them finds its place by halving, and the many are only moved. A second
-// range not much shorter than the first is left to std::inplace_merge.
+// range not much shorter than the first is left to std::inplace_merge. A
+// second range that starts where the first ends costs one comparison.
 template <typename Iterator, typename Less>
 void mergeFewIntoMany (Iterator first, Iterator mid, Iterator last, Less less)
 {
     const auto many = std::distance (first, mid);
     const auto few = std::distance (mid, last);
-    if (many == 0 || few == 0)
-        return;
+    if (many == 0 || few == 0 || ! less (*mid, *std::prev (mid)))
+        return;   // already in order
     if ((double) few * std::log2 ((double) many + 1.0) >= (double) many)
     {
         std::inplace_merge (first, mid, last, less);

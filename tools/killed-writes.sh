@@ -19,6 +19,7 @@ fi
 hostsim=$1 module=$2 killpoint=$3 kills=${4:-200} check_every=${5:-10} lanes=${6:-4}
 here=$(cd "$(dirname "$0")/.." && pwd)
 writer=$here/tests/scenarios/killed_writes/writer.js
+prelude=$here/tests/scenarios/prelude.js
 checker=$here/tests/scenarios/killed_writes/check.js
 export JUCE_FONT_PATH=${JUCE_FONT_PATH:-$here/tests/fixtures/fonts}
 calls=(write fsync remove unlink rename)
@@ -67,7 +68,7 @@ lane() {
         local old_text
         old_text=$(python3 "$here/tools/prefs_sample_text.py" "$dir/old")
         KILL_MARKER=$marker KILL_OLD_TEXT=$old_text GLYPHARY_KILL_AT=$kill_at GLYPHARY_KILL_DIR=$folder/ LD_PRELOAD=$preload \
-            "$hostsim" --scenario "$writer" "$module" >"$dir/log" 2>&1 &
+            "$hostsim" --prelude "$prelude" --scenario "$writer" "$module" >"$dir/log" 2>&1 &
         local pid=$! how status
         for _ in $(seq 1 "$(awk -v d="$delay" 'BEGIN { print int(d * 20) }')"); do
             kill -0 "$pid" 2>/dev/null || break

@@ -31,36 +31,12 @@ function rightClickMenu(x, y, keys) {
     menuKeys(keys);
 }
 
-// Selects the whole text of the editor clicked at x, y and types over it.
-// The pauses let the click's focus and caret land before Ctrl+A (under Wine
-// a Ctrl+A right after the click was lost), and the selection is seen on
-// screen where the text begins (start: the first line's left end),
-// before anything is typed: under Wine on a loaded machine a Ctrl+A was
-// still lost now and then (or the click, right after a menu), and the typing
-// went in at the caret: click and Ctrl+A are sent again. An empty editor
-// (start null) has nothing to select.
+// Selects the whole text of the editor clicked at x, y (see
+// selectWholeText) and types over it.
 function replaceText(x, y, start, text) {
-    var selected = false;
-    for (var attempt = 0; attempt < 3 && !selected; ++attempt) {
-        if (attempt > 0)
-            print('Click and Ctrl+A again: the text of the editor at ' + x + ',' + y + ' was not selected');
-        host.click('Glyphary', x, y);
-        host.pump(300);
-        host.key('a', { ctrl: true });
-        selected = start === null || waitFor(function () { return selectionShownAt(start); }, 1500);
-    }
-    assert(selected, 'the text of the editor at ' + x + ',' + y + ' is selected');
+    assert(selectWholeText(x, y, start), 'the text of the editor at ' + x + ',' + y + ' is selected');
     host.type(text);
     host.pump(300);
-}
-
-// Whether the selection colour (the system's, never a grey) shows between
-// the first glyphs of an editor's text.
-function selectionShownAt(start) {
-    for (var dx = 0; dx < 40; dx += 2)
-        if (grey(host.pixel('Glyphary', start[0] + dx, start[1])) < 0)
-            return true;
-    return false;
 }
 
 // The pointer parked where it hovers over nothing of the panel, the panel

@@ -14,6 +14,35 @@ function same(a, b) { return JSON.stringify(a) === JSON.stringify(b); }
 // The grey level of a pixel, -1 when it is not grey.
 function grey(p) { return p[0] === p[1] && p[1] === p[2] ? p[0] : -1; }
 
+// Clicks the editor of the Glyphary panel at x, y and selects its whole text
+// with Ctrl+A; true once the selection is seen on screen where the text
+// begins (start: the first line's left end; null for an empty editor, which
+// has nothing to select). The pause lets the click's focus and caret land
+// before Ctrl+A: under Wine a Ctrl+A right after the click was lost, and on
+// a loaded machine now and then later too (or the click, right after a
+// menu), so click and Ctrl+A are sent again, three times at most.
+function selectWholeText(x, y, start) {
+    for (var attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0)
+            print('Click and Ctrl+A again: the text of the editor at ' + x + ',' + y + ' was not selected');
+        host.click('Glyphary', x, y);
+        host.pump(300);
+        host.key('a', { ctrl: true });
+        if (start === null || waitFor(function () { return selectionShownAt(start); }, 1500))
+            return true;
+    }
+    return false;
+}
+
+// Whether the selection colour (the system's, never a grey) shows between
+// the first glyphs of an editor's text.
+function selectionShownAt(start) {
+    for (var dx = 0; dx < 40; dx += 2)
+        if (grey(host.pixel('Glyphary', start[0] + dx, start[1])) < 0)
+            return true;
+    return false;
+}
+
 // Lets repaints and posted messages run.
 function settle(ms) { host.pump(ms === undefined ? 400 : ms); }
 

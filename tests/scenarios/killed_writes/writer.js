@@ -6,18 +6,6 @@
 var LETTERS = 'abcdefghijklmnopqrstuvwxyz';
 var FIELD = [60, 584], TEXT_START = [14, 584];   // at 700 x 600
 
-// Whether the selection colour (the system's, never a grey) shows between
-// the first glyphs of the field's text.
-function selectionShown() {
-    for (var dx = 0; dx < 40; dx += 2)
-    {
-        var p = host.pixel('Glyphary', TEXT_START[0] + dx, TEXT_START[1]);
-        if (p[0] !== p[1] || p[1] !== p[2])
-            return true;
-    }
-    return false;
-}
-
 host.choose('Glyphary');
 waitFor(function () {
     return host.panels().some(function (p) { return p.name === 'Glyphary' && p.container !== 0; });
@@ -25,18 +13,9 @@ waitFor(function () {
 host.resize('Glyphary', 700, 600);
 
 // The typing must replace the whole text, or the file would hold a text no
-// one can check. A Ctrl+A right after the click, or now and then on a loaded
-// machine under Wine, is lost: so the pause, and the selection is seen
-// before anything is typed.
+// one can check: it waits until the selection is seen.
 var hasText = host.environment('KILL_OLD_TEXT') !== '';
-var selected = false;
-for (var attempt = 0; attempt < 3 && !selected; ++attempt) {
-    host.click('Glyphary', FIELD[0], FIELD[1]);
-    host.pump(300);
-    host.key('a', { ctrl: true });
-    selected = !hasText || waitFor(selectionShown, 1500);
-}
-if (!selected) {
+if (!selectWholeText(FIELD[0], FIELD[1], hasText ? TEXT_START : null)) {
     print('not selected');   // the harness counts such a run; nothing is typed
     for (;;)
         host.pump(1000);
