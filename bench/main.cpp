@@ -152,6 +152,17 @@ int scanFigures()
     }
    #endif
 
+    // "Refresh fonts" with nothing changed, as the main form runs it: the
+    // library looked at again, then the panel's list rebuilt. The host's UI
+    // thread is held for all of it.
+    {
+        int added = 0;
+        const auto findMs = Stopwatch::time ([&] { added = FontCatalogue::findNewFonts(); });
+        const auto rebuildMs = Stopwatch::time ([&] { bench.panel->refreshFonts(); bench.repaintList(); });
+        std::printf ("  Refresh fonts, nothing changed    %10.2f ms (fonts looked at again %.2f ms, %d added; list rebuilt %.2f ms)\n",
+                     findMs + rebuildMs, findMs, added, rebuildMs);
+    }
+
     for (int size : { 20, 100 })
     {
         const auto f = measure (BenchPanel::Path::ours, size, 0);

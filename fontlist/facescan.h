@@ -34,6 +34,16 @@ public:
 
     // Starts at once.
     FaceScan (const juce::StringArray& folders, const juce::File& cacheFile);
+
+    // The files a list holds, with the stamps they had when their records
+    // were applied.
+    using Listed = std::vector<std::pair<juce::String, FileStamp>>;
+    // Looks at the library again for a list that holds `listed` ("Refresh
+    // fonts"): hands over only what differs from it (gone records of files
+    // removed or changed, then the records of changed and added files, read
+    // as on a cold scan) and keeps the cache as the first scan does. Ready
+    // at once: the list is there.
+    FaceScan (const juce::StringArray& folders, const juce::File& cacheFile, Listed listed);
     // Stops and joins the thread.
     ~FaceScan();
 
@@ -75,6 +85,8 @@ private:
 
     const juce::StringArray folders;
     const juce::File cacheFile;
+    const bool refreshing = false;
+    Listed listed;
 
     mutable std::mutex lock;
     std::condition_variable changed;

@@ -1,6 +1,7 @@
 #include "fontlist/facescan.h"
 
 #include "fontlist/facecache.h"
+#include "fontlist/facecachereader.h"
 #include "fontlist/facecheck.h"
 #include "fontlist/stylenormalcy.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -95,6 +97,8 @@ void walk (const std::string& folder, int depth, std::vector<Found>& found, std:
 
     while (const auto* entry = ::readdir (dir))
     {
+        if (stopping)
+            break;
         if (std::strcmp (entry->d_name, ".") == 0 || std::strcmp (entry->d_name, "..") == 0)
             continue;
         auto path = folder + (folder.back() == '/' ? "" : "/") + entry->d_name;
@@ -124,6 +128,26 @@ bool namedLikeADefault (const char* path)
         if (strcasestr (name, n) != nullptr)
             return true;
     return false;
+}
+
+bool namedLikeADefault (const FileRecord& record)
+{
+    return namedLikeADefault (record.path.toRawUTF8());
+}
+
+// The cache's order: the files named like defaults, then the others, each
+// part in the list's order.
+void putInCacheOrder (std::vector<FileRecord>& records)
+{
+    std::sort (records.begin(), records.end(), inListOrder);
+    std::stable_partition (records.begin(), records.end(), [] (const FileRecord& r) { return namedLikeADefault (r); });
+}
+
+bool inCacheOrder (const std::vector<FileRecord>& records)
+{
+    const auto others = std::find_if_not (records.begin(), records.end(), [] (const FileRecord& r) { return namedLikeADefault (r); });
+    return std::none_of (others, records.end(), [] (const FileRecord& r) { return namedLikeADefault (r); })
+           && std::is_sorted (records.begin(), others, inListOrder) && std::is_sorted (others, records.end(), inListOrder);
 }
 
 struct Library
@@ -161,6 +185,12 @@ FileRecord readFile (const juce::File& file, const FileStamp& stamp, const FaceC
 
 FaceScan::FaceScan (const juce::StringArray& foldersToScan, const juce::File& cache)
     : folders (foldersToScan), cacheFile (cache)
+{
+    thread = std::thread ([this] { run(); });
+}
+
+FaceScan::FaceScan (const juce::StringArray& foldersToScan, const juce::File& cache, Listed listedNow)
+    : folders (foldersToScan), cacheFile (cache), refreshing (true), listed (std::move (listedNow))
 {
     thread = std::thread ([this] { run(); });
 }
@@ -302,52 +332,120 @@ void FaceScan::run()
     // The files named like defaults go first, then the others in the cache's
     // order, the list's: the scan is ready (the panel draws its first rows)
     // once those and the first rows' files are in, and the rest follows.
-    auto cached = FaceCache::read (cacheFile);
+    // A cache that is written so is handed over as it is read, while the rest
+    // is still being read; a fault found later withdraws every record it
+    // gave. An older cache is read whole first, then handed over in that order.
+    const auto bytes = FaceCache::load (cacheFile);
+    FaceCacheReader reader (bytes.getData(), bytes.getSize());
     {
         const std::lock_guard<std::mutex> guard (lock);
-        state.filesCached = (int) cached.size();
+        state.filesCached = (int) reader.fileCount();
     }
-    std::vector<bool> handedOver (cached.size(), false);
+    std::vector<FileRecord> cached;
+    std::vector<bool> handedOver;
+    cached.reserve (reader.fileCount());
+    handedOver.reserve (reader.fileCount());
     bool anyFace = false, ready = false;
+    std::vector<FileRecord> batch;
+
+    const auto handOver = [&] (size_t i)
     {
+        const auto& record = cached[i];
+        const auto now = FileStamp::at (record.path.toRawUTF8());
+        if (now.known() && now == record.stamp)
+        {
+            handedOver[i] = true;
+            anyFace = anyFace || ! record.faces.empty();
+            batch.push_back (record);
+        }
+    };
+    // After the n-th record handed over: a batch goes when full or at a
+    // boundary, and the scan is ready once the first rows are in.
+    const auto handedOverUpTo = [&] (size_t n, size_t defaults)
+    {
+        const auto readyAfter = defaults == SIZE_MAX ? SIZE_MAX : defaults + firstRowsFiles;
+        if (batch.size() >= cachedBatchFiles || n == defaults || n == readyAfter)
+            publish (batch, 0);
+        if (! ready && anyFace && n >= readyAfter)
+        {
+            publish (batch, 0);
+            ready = true;
+            markReady();
+        }
+    };
+
+    // A refresh hands nothing over from the cache: the list holds the
+    // library as it was, and the walk below finds what differs from it.
+    const bool streamed = reader.listsDefaultsFirst() && ! refreshing;
+    if (refreshing)
+    {
+        ready = true;
+        markReady();
+    }
+    if (streamed)
+    {
+        size_t defaults = SIZE_MAX;   // known at the first record not named like one
+        for (FileRecord record; reader.next (record);)
+        {
+            if (stopping)
+                return;
+            if (defaults == SIZE_MAX && ! namedLikeADefault (record))
+                defaults = cached.size();
+            cached.push_back (std::move (record));
+            handedOver.push_back (false);
+            handOver (cached.size() - 1);
+            handedOverUpTo (cached.size(), defaults);
+        }
+    }
+    else
+    {
+        for (FileRecord record; reader.next (record);)
+        {
+            if (stopping)
+                return;
+            cached.push_back (std::move (record));
+        }
+    }
+
+    if (! reader.complete())
+    {
+        std::vector<FileRecord> withdrawn;
+        for (size_t i = 0; i < cached.size(); ++i)
+            if (handedOver[i])
+                withdrawn.push_back (FileRecord::goneAt (cached[i].path));
+        batch.insert (batch.end(), std::make_move_iterator (withdrawn.begin()), std::make_move_iterator (withdrawn.end()));
+        cached.clear();
+        handedOver.clear();
+        anyFace = false;
+    }
+    else if (refreshing)
+    {
+        handedOver.assign (cached.size(), false);
+    }
+    else if (! streamed)
+    {
+        handedOver.assign (cached.size(), false);
         std::vector<size_t> order (cached.size());
         for (size_t i = 0; i < order.size(); ++i)
             order[i] = i;
         const auto defaults = (size_t) (std::stable_partition (order.begin(), order.end(), [&] (size_t i)
-                                                               { return namedLikeADefault (cached[i].path.toRawUTF8()); })
+                                                               { return namedLikeADefault (cached[i]); })
                                         - order.begin());
-        const auto readyAfter = std::min (order.size(), defaults + firstRowsFiles);
-
-        std::vector<FileRecord> batch;
         for (size_t n = 0; n < order.size(); ++n)
         {
             if (stopping)
                 return;
-            const auto& record = cached[order[n]];
-            const auto now = FileStamp::at (record.path.toRawUTF8());
-            if (now.known() && now == record.stamp)
-            {
-                handedOver[order[n]] = true;
-                anyFace = anyFace || ! record.faces.empty();
-                batch.push_back (record);
-            }
-            if (batch.size() < cachedBatchFiles && n + 1 != defaults && n + 1 != readyAfter)
-                continue;
-            publish (batch, 0);
-            if (! ready && anyFace && n + 1 >= readyAfter)
-            {
-                ready = true;
-                markReady();
-            }
+            handOver (order[n]);
+            handedOverUpTo (n + 1, defaults);
         }
-        publish (batch, 0);
     }
+    publish (batch, 0);
     if (! ready && anyFace)
     {
         ready = true;
         markReady();
     }
-    const bool cacheInOrder = std::is_sorted (cached.begin(), cached.end(), inListOrder);
+    const bool cacheInOrder = reader.listsDefaultsFirst() && inCacheOrder (cached);
 
     std::unordered_map<std::string, size_t> cachedAt;
     cachedAt.reserve (cached.size());
@@ -365,34 +463,60 @@ void FaceScan::run()
     if (stopping)
         return;
 
-    // Unchanged files stay as the cache handed them over; the records handed
-    // over of files gone or changed since are withdrawn, all in one batch.
+    // What the list holds: the records handed over above, or on a refresh
+    // what it held before. A file listed as it is now stays; one listed but
+    // gone or changed since is withdrawn, all in one batch; changed and new
+    // files are read. Looked up once per file found: on a refresh, what is
+    // left afterwards is gone.
+    std::unordered_map<std::string, FileStamp> listedBefore;
+    listedBefore.reserve (listed.size());
+    for (auto& entry : listed)
+        listedBefore.emplace (entry.first.toStdString(), entry.second);
+    Listed().swap (listed);
+    const auto listedAs = [&] (const std::string& path, size_t index) -> std::optional<FileStamp>
+    {
+        if (! refreshing)
+            return index != SIZE_MAX && handedOver[index] ? std::optional<FileStamp> (cached[index].stamp) : std::nullopt;
+        const auto found = listedBefore.find (path);
+        if (found == listedBefore.end())
+            return std::nullopt;
+        const auto stamp = found->second;
+        listedBefore.erase (found);
+        return stamp;
+    };
+
     std::vector<FileRecord> kept, withdrawn;
     std::vector<bool> stillThere (cached.size(), false);
     std::vector<std::pair<juce::File, FileStamp>> toRead;
     for (auto& file : files)
     {
         const auto found = cachedAt.find (file.path);
-        if (found != cachedAt.end())
+        const auto index = found != cachedAt.end() ? found->second : SIZE_MAX;
+        if (index != SIZE_MAX)
+            stillThere[index] = true;
+        const auto before = listedAs (file.path, index);
+        const bool unchanged = before.has_value() && file.stamp.known() && *before == file.stamp;
+        if (unchanged && index != SIZE_MAX && cached[index].stamp == file.stamp)
         {
-            auto& record = cached[found->second];
-            stillThere[found->second] = true;
-            if (handedOver[found->second] && file.stamp.known() && record.stamp == file.stamp)
-            {
-                kept.push_back (std::move (record));
-                continue;
-            }
-            if (handedOver[found->second])
-                withdrawn.push_back (FileRecord::goneAt (record.path));
+            kept.push_back (std::move (cached[index]));
+            continue;
         }
-        toRead.emplace_back (juce::File (juce::String::fromUTF8 (file.path.data(), (int) file.path.size())), file.stamp);
+        // Listed as it is but not cached so (a refresh): read again, and its
+        // record replaces the listed one.
+        const juce::String path (juce::String::fromUTF8 (file.path.data(), (int) file.path.size()));
+        if (before.has_value() && ! unchanged)
+            withdrawn.push_back (FileRecord::goneAt (path));
+        toRead.emplace_back (juce::File (path), file.stamp);
     }
     for (size_t i = 0; i < cached.size(); ++i)
         if (! stillThere[i] && handedOver[i])
             withdrawn.push_back (FileRecord::goneAt (cached[i].path));
+    for (auto& entry : listedBefore)
+        withdrawn.push_back (FileRecord::goneAt (juce::String::fromUTF8 (entry.first.data(), (int) entry.first.size())));
+    listedBefore.clear();
 
     const bool cacheChanged = ! toRead.empty() || kept.size() != cached.size() || ! cacheFile.existsAsFile()
-                              || ! cacheInOrder;
+                              || ! reader.complete() || ! cacheInOrder;
     cached.clear();
     cachedAt.clear();
 
@@ -420,7 +544,6 @@ void FaceScan::run()
     // Changed, added and uncached files: read with FreeType.
     FaceCheck check;
     Library library;
-    std::vector<FileRecord> batch;
     int readNow = 0;
     for (auto entry = toRead.begin(); entry != toRead.end(); ++entry)
     {
@@ -445,7 +568,7 @@ void FaceScan::run()
 
     if (cacheChanged && ! stopping)
     {
-        std::sort (kept.begin(), kept.end(), inListOrder);
+        putInCacheOrder (kept);
         finish.written = FaceCache::write (cacheFile, kept);
     }
 }

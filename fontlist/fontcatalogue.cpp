@@ -83,6 +83,15 @@ int FontCatalogue::findNewFonts()
    #endif
 }
 
+bool FontCatalogue::findNewFontsInBackground()
+{
+   #if JUCE_LINUX
+    return JuceFaceList::startRefresh();
+   #else
+    return false;
+   #endif
+}
+
 juce::Array<juce::Font> FontCatalogue::familiesOf (const std::vector<KnownFace>& faces)
 {
     const juce::String regular ("Regular");

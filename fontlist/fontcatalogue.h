@@ -38,6 +38,10 @@ public:
     // answers about character maps are dropped). Returns the number of font
     // files added.
     static int findNewFonts();
+    // The same on the background scan's thread, where one made the list
+    // (Linux): the families follow as a scan's do (familiesArrived,
+    // scanProgress). False, with nothing done, elsewhere: findNewFonts then.
+    static bool findNewFontsInBackground();
 
     // The families of a face list sorted by family: each family once, its
     // style "Regular" when one of its faces is called so (in any case),

@@ -66,6 +66,14 @@ public:
     // at once) otherwise.
     static bool startScan();
 
+    // "Refresh fonts" for a list the background scan made: looks at the
+    // library again on a thread of its own (FaceScan's refresh), whose
+    // records takeScanned then hands over like a scan's: files added or
+    // changed join, files removed or changed leave. A scan still running
+    // finishes first, and the refresh follows it. False when the list came
+    // from JUCE's own scan: rescan() then does it at once.
+    static bool startRefresh();
+
     // Puts what the scan has read since into JUCE's list, in JUCE's order: a
     // bounded amount per call, so that an idle call stays short. Returns the
     // number of faces added. checkFaces does this too, and the first time

@@ -63,6 +63,8 @@ struct Vetting
     std::unordered_map<juce::String, Stamp, PathHash> checkedFiles;
     bool initialised = false;
     std::unique_ptr<FaceScan> scan;               // the background scan, while it runs
+    bool listFromScan = false;                    // the list was made by startScan
+    bool refreshAfterScan = false;                // "Refresh fonts" came while it ran
     double lastTake = 0;                          // when its records were last taken
     bool scanReady = false;                       // its first faces have been taken
     JuceFaceList::ScanState lastScan;             // how the last scan ended
@@ -102,6 +104,7 @@ struct ForgetVettingAtShutdown : juce::DeletedAtShutdown
     {
         auto& v = vetting();
         v.scan.reset();
+        v.listFromScan = v.refreshAfterScan = false;
         v.passed.clear();
         v.checkedFiles.clear();
         v.initialised = false;
@@ -355,6 +358,8 @@ int takeFromScan (size_t maxFiles, double deadline = std::numeric_limits<double>
         const auto progress = v.scan->progress();
         v.lastScan = { progress.filesDone, progress.filesTotal, progress.filesRead, false, progress.listed };
         v.scan.reset();
+        if (std::exchange (v.refreshAfterScan, false))
+            JuceFaceList::startRefresh();
     }
 
     return added;
@@ -544,8 +549,29 @@ bool JuceFaceList::startScan()
 
     v.initialised = true;
     v.scanReady = false;
+    v.listFromScan = true;
     ForgetVettingAtShutdown::current() = new ForgetVettingAtShutdown();
     v.scan = std::make_unique<FaceScan> (folders, FaceCache::file());
+    return true;
+}
+
+bool JuceFaceList::startRefresh()
+{
+    auto& v = vetting();
+    if (! v.initialised || ! v.listFromScan)
+        return false;
+    if (v.scan != nullptr)
+    {
+        // It may have walked the folders already: a refresh follows it.
+        v.refreshAfterScan = true;
+        return true;
+    }
+
+    // The list's files as they were when listed: JUCE's strings are shared,
+    // not copied, so this is quick even for a large library.
+    FaceScan::Listed listed (v.checkedFiles.begin(), v.checkedFiles.end());
+    v.scanReady = true;
+    v.scan = std::make_unique<FaceScan> (fontFolders(), FaceCache::file(), std::move (listed));
     return true;
 }
 
@@ -585,13 +611,17 @@ void JuceFaceList::finishScan()
         return;
 
     v.scanReady = true;
-    v.scan->waitUntilFinished (-1);
+    // A refresh asked for meanwhile starts as the scan ends, and is waited for too.
     while (v.scan != nullptr)
+    {
+        v.scan->waitUntilFinished (-1);
         takeFromScan (SIZE_MAX);
+    }
 }
 
 void JuceFaceList::stopScan()
 {
+    vetting().refreshAfterScan = false;
     vetting().scan.reset();
 }
 
@@ -723,6 +753,7 @@ int JuceFaceList::rescan()
     }
 
     finishScan();
+    v.refreshAfterScan = false;
     if (removeUnvetted() > 0)
         v.reshaped();
 

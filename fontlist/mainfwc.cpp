@@ -163,6 +163,8 @@ void MainFWC::followScan()
     juce::Array<juce::Font> arrived;
     if (! FontCatalogue::familiesArrived (arrivals, arrived) || previewItems.size() != catalogue.size())
     {
+        // Faces left (files gone or changed): what they drew is asked again.
+        GlyphCoverage::forget();
         refreshFonts();
         rebuildRows();
         return;
@@ -631,13 +633,22 @@ void MainFWC::optionChosen (int choice)
     }
     else if (choice == OptBtn::refreshFontsId)
     {
-        // Files installed since start-up join the catalogue, and the rows
-        // show the new catalogue at once; what each face draws is asked
-        // again (a file may have been replaced).
-        FontCatalogue::findNewFonts();
+        // Files installed since start-up join the catalogue; what each face
+        // draws is asked again (a file may have been replaced). Where the
+        // background scan made the list, it looks again and the rows follow
+        // it, with its progress in the bottom row; elsewhere at once.
         GlyphCoverage::forget();
-        refreshFonts();
-        rebuildRows();
+        if (FontCatalogue::findNewFontsInBackground())
+        {
+            scanWatch.start();
+            scanWatch.onProgress();
+        }
+        else
+        {
+            FontCatalogue::findNewFonts();
+            refreshFonts();
+            rebuildRows();
+        }
         refreshRequested = true;
         sendChangeMessage();
     }

@@ -1,6 +1,7 @@
 // "Refresh fonts" in the options menu finds a family installed while the
 // host runs: a font file copied into a scanned folder shows up as a row, and
-// the host is asked to rebuild its own font list.
+// the host is asked to rebuild its own font list; on Linux, a file replaced
+// by another family's takes its family out at the next refresh.
 
 var LIST_W = 267;
 var SEARCH_BUTTON = [7 + LIST_W - 35, 16];
@@ -38,9 +39,22 @@ test('a family copied in after start is listed after "Refresh fonts"', function 
     host.key('Down', { async: true, delay: 700, menu: true });
     host.key('Return', { async: true, delay: 250 });
     host.waitInput();
-    host.pump(600);
-
-    assert(rowHasInk(FIRST_ROW), 'the new family is listed');
+    // On Linux the library is looked at again in the background: the row comes when that is done.
+    assert(waitFor(function () { return rowHasInk(FIRST_ROW); }, 3000), 'the new family is listed');
     assert(!rowHasInk(FIRST_ROW + 28), 'once');
     assert(host.fontListUpdates() === 1, 'the host was asked to rebuild its font list: ' + host.fontListUpdates());
+
+    // On Linux the file is then replaced by another family's: that family
+    // stays listed once, and the one it held leaves. (Windows keeps an
+    // installed font's file open, so it cannot be replaced there.)
+    if (host.platform() === 'linux') {
+        var installed = host.environment('HOME') + '/fonts/LateArrival-Regular.ttf';
+        assert(host.copyFile(fixtures + '/Quill-Lower.ttf', installed), 'replaced');
+        host.click('Glyphary', OPTIONS_BUTTON[0], OPTIONS_BUTTON[1], { async: true });
+        host.key('Down', { async: true, delay: 700, menu: true });
+        host.key('Return', { async: true, delay: 250 });
+        host.waitInput();
+        assert(waitFor(function () { return !rowHasInk(FIRST_ROW); }, 3000), 'the family whose file was replaced left');
+        assert(host.fontListUpdates() === 2, 'asked again: ' + host.fontListUpdates());
+    }
 });

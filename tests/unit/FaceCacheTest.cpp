@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fontlist/facecache.h"
+#include "fontlist/facecachereader.h"
 
 #include <functional>
 
@@ -106,7 +107,8 @@ TEST (FaceCache, RefusesDamagedOrForeignBytes)
         { "cut short by a byte", juce::MemoryBlock (good.getData(), good.getSize() - 1) },
         { "a byte left over", changed ([] (auto& b) { b.append ("x", 1); }) },
         { "another magic", changed ([] (auto& b) { b[0] = 'X'; }) },
-        { "another version", changed ([] (auto& b) { b[8] = 2; }) },
+        { "a later version", changed ([] (auto& b) { b[8] = 3; }) },
+        { "version 0", changed ([] (auto& b) { b[8] = 0; }) },
         { "a byte of the body changed", changed ([] (auto& b) { b[b.getSize() - 3] ^= 1; }) },
         { "more files than written", changed ([] (auto& b) { b[12] += 1; }) },
     };
@@ -137,6 +139,54 @@ TEST (FaceCache, RefusesDamagedOrForeignBytes)
     };
     for (const auto& c : content)
         EXPECT_FALSE (parsed (c.bytes).has_value()) << c.what;
+}
+
+// Read record by record, a file gives its records as they come; a fault
+// found further on (the hash is judged at the end) stops it, and the reader
+// says the records it gave are to be dropped.
+TEST (FaceCache, ReadsRecordByRecordAndJudgesTheWholeAtTheEnd)
+{
+    const auto good = bytesOf (sampleRecords());
+    auto lastNameChanged = good;
+    lastNameChanged[lastNameChanged.getSize() - 2] ^= 1;   // in the last style name: still well formed
+    auto olderVersion = good;
+    olderVersion[8] = 1;                                     // the same layout, written before the defaults went first
+
+    const struct { const char* what; const juce::MemoryBlock& bytes; size_t given; bool complete, defaultsFirst; } cases[] = {
+        { "sound", good, 4, true, true },
+        { "a name changed after its hash", lastNameChanged, 4, false, true },
+        { "version 1", olderVersion, 4, true, false },
+    };
+    for (const auto& c : cases)
+    {
+        FaceCacheReader reader (c.bytes.getData(), c.bytes.getSize());
+        EXPECT_EQ (reader.listsDefaultsFirst(), c.defaultsFirst) << c.what;
+        EXPECT_EQ (reader.fileCount(), 4u) << c.what;
+        size_t given = 0;
+        for (FileRecord record; reader.next (record); ++given)
+            EXPECT_EQ (record.path, sampleRecords()[given].path) << c.what;
+        EXPECT_EQ (given, c.given) << c.what;
+        EXPECT_EQ (reader.complete(), c.complete) << c.what;
+        EXPECT_EQ (reader.failed(), ! c.complete) << c.what;
+        EXPECT_EQ (FaceCache::parse (c.bytes.getData(), c.bytes.getSize()).has_value(), c.complete) << c.what;
+    }
+
+    // A fault in the second record: the first was given, then it stops for good.
+    Body secondBad;
+    secondBad.text ("/a.ttf").stamp().number (0, 2).text ("b.ttf").stamp().number (0, 2);
+    const auto bytes = secondBad.file (2);
+    FaceCacheReader reader (bytes.getData(), bytes.getSize());
+    FileRecord record;
+    EXPECT_TRUE (reader.next (record));
+    EXPECT_FALSE (reader.next (record));
+    EXPECT_FALSE (reader.next (record));
+    EXPECT_TRUE (reader.failed());
+
+    // A header that claims more files than its body could hold is refused at once.
+    const auto huge = Body().text ("/a.ttf").stamp().number (0, 2).file (1000);
+    FaceCacheReader refused (huge.getData(), huge.getSize());
+    EXPECT_TRUE (refused.failed());
+    EXPECT_EQ (refused.fileCount(), 0u);
 }
 
 TEST (FaceCache, WritesInOneStepAndReadsBack)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fontlist/facecache.h"
+#include "fontlist/facecachereader.h"
 #include "fontlist/facescan.h"
 #include "fontlist/fontcatalogue.h"
 #include "fontlist/jucefacelist.h"
@@ -245,6 +246,125 @@ TEST (FaceScan, AWarmStartHandsOverDefaultsThenTheListInOrder)
     const auto bold = std::find (rest.begin(), rest.end(), std::make_pair (std::string ("Bar"), std::string ("Bold")));
     ASSERT_NE (bold, rest.end());
     EXPECT_EQ ((bold + 1)->first, "Bar");
+}
+
+// A cache of the earlier version (the same layout, the files named like
+// defaults not first) is still used, handed over defaults first, and then
+// written again in this version's order.
+TEST (FaceScan, AnEarlierVersionsCacheIsUsedThenWrittenAgain)
+{
+    ScanFolder fonts;
+    ASSERT_TRUE (fonts.folder.getChildFile ("gamma-Regular.ttf").copyFileTo (fonts.folder.getChildFile ("zz-DejaVu-gamma.ttf")));
+    const auto cold = fonts.scan();
+
+    auto records = FaceCache::read (fonts.cache);
+    std::stable_sort (records.begin(), records.end(), [] (const FileRecord& a, const FileRecord& b)
+                      { return a.faces.at (0).family < b.faces.at (0).family; });
+    ASSERT_FALSE (records.front().path.endsWith ("zz-DejaVu-gamma.ttf"));
+    auto bytes = FaceCache::serialise (records);
+    bytes[8] = 1;
+    ASSERT_TRUE (fonts.cache.replaceWithData (bytes.getData(), bytes.getSize()));
+
+    FaceScan warm ({ fonts.folder.getFullPathName() }, fonts.cache);
+    ASSERT_TRUE (warm.waitUntilFinished (60000));
+    const auto stream = warm.take();
+    EXPECT_EQ (warm.progress().filesRead, 0);
+    EXPECT_TRUE (warm.progress().cacheWritten);
+    ASSERT_EQ (stream.size(), 6u);
+    EXPECT_TRUE (stream[0].path.endsWith ("zz-DejaVu-gamma.ttf")) << stream[0].path;
+    EXPECT_TRUE (ScanFolder::settled (stream) == cold);
+
+    const auto rewritten = FaceCache::load (fonts.cache);
+    FaceCacheReader reader (rewritten.getData(), rewritten.getSize());
+    FileRecord first;
+    EXPECT_TRUE (reader.listsDefaultsFirst());
+    ASSERT_TRUE (reader.next (first));
+    EXPECT_TRUE (first.path.endsWith ("zz-DejaVu-gamma.ttf")) << first.path;
+}
+
+// A cache is handed over as it is read; a fault found at its end (the hash)
+// withdraws every record it gave, and the library comes out as a cold scan
+// finds it: a record of a file outside the font folders does not stay.
+TEST (FaceScan, AFaultAtTheCachesEndWithdrawsWhatItGave)
+{
+    ScanFolder fonts;
+    const auto cold = fonts.scan();
+
+    const auto outside = fonts.root.getFile().getChildFile ("Outside.ttf");
+    ASSERT_TRUE (FixtureFonts::lateArrival().copyFileTo (outside));
+    auto records = FaceCache::read (fonts.cache);
+    records.push_back ({ outside.getFullPathName(), FileStamp::of (outside), { { "Outside", "Regular", 0, false } } });
+    auto bytes = FaceCache::serialise (records);
+    bytes[bytes.getSize() - 2] ^= 1;   // in the last style name: well formed, but not what was hashed
+    ASSERT_TRUE (fonts.cache.replaceWithData (bytes.getData(), bytes.getSize()));
+
+    FaceScan scan ({ fonts.folder.getFullPathName() }, fonts.cache);
+    ASSERT_TRUE (scan.waitUntilFinished (60000));
+    const auto stream = scan.take();
+    EXPECT_NE (recordOf (stream, outside), nullptr);
+    EXPECT_TRUE (ScanFolder::settled (stream) == cold);
+    EXPECT_EQ (scan.progress().filesRead, 5);
+    EXPECT_TRUE (scan.progress().cacheWritten);
+}
+
+// "Refresh fonts" for a list the scan made: only what differs from the list
+// is handed over (a changed file's record after a gone one, an added file's,
+// a removed file's gone record), at once ready; applied to the list it gives
+// what a cold scan gives, and the cache is kept. A listed file the cache
+// does not hold as it is now is read again, its record replacing the listed one.
+TEST (FaceScan, ARefreshHandsOverOnlyWhatDiffersFromTheList)
+{
+    ScanFolder fonts;
+    const auto before = fonts.scan();
+    FaceScan::Listed listed;
+    for (auto& record : before)
+        listed.emplace_back (record.path, record.stamp);
+
+    const auto changed = fonts.folder.getChildFile ("Arial-Regular.ttf");
+    const auto added = fonts.folder.getChildFile ("Late.ttf");
+    const auto removed = fonts.folder.getChildFile ("gamma-Regular.ttf");
+    ASSERT_TRUE (FixtureFonts::folder().getChildFile ("Quill-Medium.ttf").copyFileTo (changed));
+    ASSERT_TRUE (FixtureFonts::lateArrival().copyFileTo (added));
+    ASSERT_TRUE (removed.deleteFile());
+
+    FaceScan refresh ({ fonts.folder.getFullPathName() }, fonts.cache, listed);
+    ASSERT_TRUE (refresh.waitUntilFinished (60000));
+    const auto stream = refresh.take();
+    EXPECT_EQ (refresh.progress().filesRead, 2);
+    EXPECT_TRUE (refresh.progress().cacheWritten);
+
+    std::vector<std::pair<juce::String, bool>> handed;   // path, gone
+    for (auto& record : stream)
+        handed.emplace_back (record.path, record.isGone());
+    const auto at = [&] (const juce::File& file, bool gone)
+    {
+        return std::find (handed.begin(), handed.end(), std::make_pair (file.getFullPathName(), gone)) - handed.begin();
+    };
+    EXPECT_EQ (stream.size(), 4u);
+    EXPECT_LT (at (changed, true), at (changed, false));
+    EXPECT_LT (at (changed, false), (std::ptrdiff_t) handed.size());
+    EXPECT_LT (at (added, false), (std::ptrdiff_t) handed.size());
+    EXPECT_LT (at (removed, true), (std::ptrdiff_t) handed.size());
+
+    auto applied = before;
+    applied.insert (applied.end(), stream.begin(), stream.end());
+    const auto cold = ScanFolder::settled (applied);
+    EXPECT_TRUE (cold == fonts.scan());
+    EXPECT_TRUE (FaceCache::read (fonts.cache).size() == cold.size());
+
+    // Nothing changed, but the cache is gone: every listed file is read
+    // again and replaces itself; nothing leaves.
+    ASSERT_TRUE (fonts.cache.deleteFile());
+    listed.clear();
+    for (auto& record : cold)
+        listed.emplace_back (record.path, record.stamp);
+    FaceScan again ({ fonts.folder.getFullPathName() }, fonts.cache, listed);
+    ASSERT_TRUE (again.waitUntilFinished (60000));
+    const auto reread = again.take();
+    EXPECT_EQ (reread.size(), cold.size());
+    EXPECT_TRUE (std::none_of (reread.begin(), reread.end(), [] (const FileRecord& r) { return r.isGone(); }));
+    EXPECT_TRUE (ScanFolder::settled (reread) == cold);
+    EXPECT_TRUE (FaceCache::read (fonts.cache).size() == cold.size());
 }
 
 // Records taken and given back are taken again first, in their order, also
