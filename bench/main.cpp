@@ -152,14 +152,38 @@ int scanFigures()
     }
    #endif
 
-    // "Refresh fonts" with nothing changed, as the main form runs it: the
-    // library looked at again, then the panel's list rebuilt. The host's UI
-    // thread is held for all of it.
+    // The panel opened once the whole library is listed, as in a host that
+    // started long before: built and painted in one go on the UI thread.
     {
+        const auto openMs = Stopwatch::time ([] { BenchPanel late (BenchPanel::Path::ours, 20); late.build(); });
+        std::printf ("  panel opened after the scan       %10.2f ms (built and painted)\n", openMs);
+    }
+
+    // "Refresh fonts" with nothing changed, as the panel runs it: started on
+    // the UI thread, the library looked at on the scan's thread, what it
+    // hands over taken in steps as during a scan. Then the same at once, as
+    // where JUCE's own scan made the list.
+    {
+        const auto started = now();
+        const bool inBackground = FontCatalogue::findNewFontsInBackground();
+        const auto startMs = now() - started;
+        double longestStep = startMs;
+        const auto generationBefore = FontCatalogue::generation();
+        while (FontCatalogue::scanProgress().running)
+        {
+            juce::Thread::sleep (15);
+            const auto step = now();
+            FontCatalogue::takeScanned();
+            if (FontCatalogue::generation() != generationBefore)
+                bench.panel->followScan();
+            longestStep = std::max (longestStep, now() - step);
+        }
+        std::printf ("  Refresh fonts, nothing changed    %10.2f ms in the background (%s in %.2f ms; longest UI-thread step %.2f ms)\n",
+                     now() - started, inBackground ? "started" : "NOT STARTED", startMs, longestStep);
         int added = 0;
         const auto findMs = Stopwatch::time ([&] { added = FontCatalogue::findNewFonts(); });
         const auto rebuildMs = Stopwatch::time ([&] { bench.panel->refreshFonts(); bench.repaintList(); });
-        std::printf ("  Refresh fonts, nothing changed    %10.2f ms (fonts looked at again %.2f ms, %d added; list rebuilt %.2f ms)\n",
+        std::printf ("    at once on the UI thread        %10.2f ms (fonts looked at again %.2f ms, %d added; list rebuilt %.2f ms)\n",
                      findMs + rebuildMs, findMs, added, rebuildMs);
     }
 
