@@ -2,7 +2,10 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // What a font file looked like when its faces were read: a file replaced or
@@ -55,3 +58,17 @@ struct FileRecord
         return path == other.path && stamp == other.stamp && faces == other.faces;
     }
 };
+
+// Hashes a path by its UTF-8 bytes: a library's paths share long beginnings
+// that make every ordered comparison slow.
+struct PathHash
+{
+    size_t operator() (const juce::String& path) const noexcept
+    {
+        const auto* bytes = path.toRawUTF8();
+        return std::hash<std::string_view>() ({ bytes, std::strlen (bytes) });
+    }
+};
+
+// Font files by full path, with the stamps they had when checked.
+using StampsByPath = std::unordered_map<juce::String, FileStamp, PathHash>;

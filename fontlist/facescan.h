@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 // Reads the font files of the font folders on a thread of its own (Linux).
@@ -35,17 +36,22 @@ public:
     // Starts at once.
     FaceScan (const juce::StringArray& folders, const juce::File& cacheFile);
 
-    // The files a list holds, with the stamps they had when their records
-    // were applied.
-    using Listed = std::vector<std::pair<juce::String, FileStamp>>;
     // Looks at the library again for a list that holds `listed` ("Refresh
     // fonts"): hands over only what differs from it (gone records of files
     // removed or changed, then the records of changed and added files, read
     // as on a cold scan) and keeps the cache as the first scan does. Ready
-    // at once: the list is there.
-    FaceScan (const juce::StringArray& folders, const juce::File& cacheFile, Listed listed);
+    // at once: the list is there. The list's files are lent, not copied (a
+    // copy of 120,000 held the UI thread for 60 ms): takeListedBack gives
+    // them back, unchanged, before any record is handed over.
+    FaceScan (const juce::StringArray& folders, const juce::File& cacheFile, StampsByPath&& listed);
+
     // Stops and joins the thread.
     ~FaceScan();
+
+    // On a refresh, the files lent, once the scan no longer reads them (at
+    // the latest when it has finished or been stopped); nothing before
+    // that, or once given back.
+    std::optional<StampsByPath> takeListedBack();
 
     // The records handed over since the last call, at most `maxFiles` of them.
     std::vector<FileRecord> take (size_t maxFiles = SIZE_MAX);
@@ -86,7 +92,8 @@ private:
     const juce::StringArray folders;
     const juce::File cacheFile;
     const bool refreshing = false;
-    Listed listed;
+    StampsByPath listed;                  // read by the scan's thread until handed back
+    bool listedReturned = false, listedTaken = false;   // under the lock
 
     mutable std::mutex lock;
     std::condition_variable changed;

@@ -189,10 +189,18 @@ FaceScan::FaceScan (const juce::StringArray& foldersToScan, const juce::File& ca
     thread = std::thread ([this] { run(); });
 }
 
-FaceScan::FaceScan (const juce::StringArray& foldersToScan, const juce::File& cache, Listed listedNow)
-    : folders (foldersToScan), cacheFile (cache), refreshing (true), listed (std::move (listedNow))
+FaceScan::FaceScan (const juce::StringArray& foldersToScan, const juce::File& cache, StampsByPath&& lent)
+    : folders (foldersToScan), cacheFile (cache), refreshing (true), listed (std::move (lent))
 {
     thread = std::thread ([this] { run(); });
+}
+
+std::optional<StampsByPath> FaceScan::takeListedBack()
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    if (! listedReturned || std::exchange (listedTaken, true))
+        return std::nullopt;
+    return std::move (listed);
 }
 
 FaceScan::~FaceScan()
@@ -315,6 +323,8 @@ void FaceScan::run()
         {
             {
                 const std::lock_guard<std::mutex> guard (scan.lock);
+                // Stopped before they were given back: the list's files go back unchanged.
+                scan.listedReturned = scan.refreshing;
                 scan.state.ready = true;
                 scan.state.finished = true;
                 scan.state.cacheWritten = written;
@@ -459,30 +469,19 @@ void FaceScan::run()
     for (auto& folder : folders)
         walk (juce::File::getCurrentWorkingDirectory().getChildFile (folder).getFullPathName().toStdString(),
               0, files, seen, walked, stopping);
-    seen.clear();
     if (stopping)
         return;
 
     // What the list holds: the records handed over above, or on a refresh
-    // what it held before. A file listed as it is now stays; one listed but
-    // gone or changed since is withdrawn, all in one batch; changed and new
-    // files are read. Looked up once per file found: on a refresh, what is
-    // left afterwards is gone.
-    std::unordered_map<std::string, FileStamp> listedBefore;
-    listedBefore.reserve (listed.size());
-    for (auto& entry : listed)
-        listedBefore.emplace (entry.first.toStdString(), entry.second);
-    Listed().swap (listed);
+    // the files lent with it. A file listed as it is now stays; one listed
+    // but gone or changed since is withdrawn, all in one batch; changed and
+    // new files are read.
     const auto listedAs = [&] (const std::string& path, size_t index) -> std::optional<FileStamp>
     {
         if (! refreshing)
             return index != SIZE_MAX && handedOver[index] ? std::optional<FileStamp> (cached[index].stamp) : std::nullopt;
-        const auto found = listedBefore.find (path);
-        if (found == listedBefore.end())
-            return std::nullopt;
-        const auto stamp = found->second;
-        listedBefore.erase (found);
-        return stamp;
+        const auto found = listed.find (juce::String::fromUTF8 (path.data(), (int) path.size()));
+        return found != listed.end() ? std::optional<FileStamp> (found->second) : std::nullopt;
     };
 
     std::vector<FileRecord> kept, withdrawn;
@@ -511,9 +510,10 @@ void FaceScan::run()
     for (size_t i = 0; i < cached.size(); ++i)
         if (! stillThere[i] && handedOver[i])
             withdrawn.push_back (FileRecord::goneAt (cached[i].path));
-    for (auto& entry : listedBefore)
-        withdrawn.push_back (FileRecord::goneAt (juce::String::fromUTF8 (entry.first.data(), (int) entry.first.size())));
-    listedBefore.clear();
+    for (auto& entry : listed)
+        if (seen.count (entry.first.toStdString()) == 0)
+            withdrawn.push_back (FileRecord::goneAt (entry.first));
+    seen.clear();
 
     const bool cacheChanged = ! toRead.empty() || kept.size() != cached.size() || ! cacheFile.existsAsFile()
                               || ! reader.complete() || ! cacheInOrder;
@@ -525,6 +525,8 @@ void FaceScan::run()
         state.filesTotal = (int) files.size();
         state.filesDone = (int) kept.size();
         state.listed = true;
+        // The list's files go back before any record it is to apply.
+        listedReturned = refreshing;
         for (auto& record : withdrawn)
             pending.push_back (std::move (record));
     }

@@ -44,23 +44,15 @@ bool isScannedKind (const juce::File& file)
 
 using Stamp = FileStamp;
 
-struct PathHash
-{
-    size_t operator() (const juce::String& path) const noexcept
-    {
-        const auto* bytes = path.toRawUTF8();
-        return std::hash<std::string_view>() ({ bytes, std::strlen (bytes) });
-    }
-};
-
 // Which faces of JUCE's list have passed the check, and the files checked.
 struct Vetting
 {
     FaceCheck check;
     std::unordered_set<const FTTypefaceList::KnownTypeface*> passed;
-    // Files of listed faces, by full path: hashed, as a library's paths
-    // share long beginnings that make every ordered comparison slow.
-    std::unordered_map<juce::String, Stamp, PathHash> checkedFiles;
+    // Files of listed faces, by full path. Lent to a refresh's scan while it
+    // compares them with the folders (see takeFromScan).
+    StampsByPath checkedFiles;
+    bool checkedFilesLent = false;
     bool initialised = false;
     std::unique_ptr<FaceScan> scan;               // the background scan, while it runs
     bool listFromScan = false;                    // the list was made by startScan
@@ -104,7 +96,7 @@ struct ForgetVettingAtShutdown : juce::DeletedAtShutdown
     {
         auto& v = vetting();
         v.scan.reset();
-        v.listFromScan = v.refreshAfterScan = false;
+        v.listFromScan = v.refreshAfterScan = v.checkedFilesLent = false;
         v.passed.clear();
         v.checkedFiles.clear();
         v.initialised = false;
@@ -335,6 +327,16 @@ int takeFromScan (size_t maxFiles, double deadline = std::numeric_limits<double>
         return 0;
 
     v.lastTake = juce::Time::getMillisecondCounterHiRes();
+    // A refresh has the list's files until it has compared them with the
+    // folders; its records come after that, and need them.
+    if (v.checkedFilesLent)
+    {
+        auto back = v.scan->takeListedBack();
+        if (! back.has_value())
+            return 0;
+        v.checkedFiles = std::move (*back);
+        v.checkedFilesLent = false;
+    }
     auto records = v.scan->take (maxFiles);
     size_t used = 0;
     const auto added = JuceFaceList::addRecords (records, deadline, &used);
@@ -567,11 +569,11 @@ bool JuceFaceList::startRefresh()
         return true;
     }
 
-    // The list's files as they were when listed: JUCE's strings are shared,
-    // not copied, so this is quick even for a large library.
-    FaceScan::Listed listed (v.checkedFiles.begin(), v.checkedFiles.end());
+    // The list's files as they were when listed are lent to the scan.
     v.scanReady = true;
-    v.scan = std::make_unique<FaceScan> (fontFolders(), FaceCache::file(), std::move (listed));
+    v.checkedFilesLent = true;
+    v.scan = std::make_unique<FaceScan> (fontFolders(), FaceCache::file(), std::move (v.checkedFiles));
+    v.checkedFiles.clear();
     return true;
 }
 
@@ -621,8 +623,16 @@ void JuceFaceList::finishScan()
 
 void JuceFaceList::stopScan()
 {
-    vetting().refreshAfterScan = false;
-    vetting().scan.reset();
+    auto& v = vetting();
+    v.refreshAfterScan = false;
+    if (v.scan != nullptr && v.checkedFilesLent)
+    {
+        v.scan->stop();
+        if (auto back = v.scan->takeListedBack())
+            v.checkedFiles = std::move (*back);
+        v.checkedFilesLent = false;
+    }
+    v.scan.reset();
 }
 
 int JuceFaceList::generation()

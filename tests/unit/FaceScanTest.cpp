@@ -316,9 +316,9 @@ TEST (FaceScan, ARefreshHandsOverOnlyWhatDiffersFromTheList)
 {
     ScanFolder fonts;
     const auto before = fonts.scan();
-    FaceScan::Listed listed;
+    StampsByPath listed;
     for (auto& record : before)
-        listed.emplace_back (record.path, record.stamp);
+        listed.emplace (record.path, record.stamp);
 
     const auto changed = fonts.folder.getChildFile ("Arial-Regular.ttf");
     const auto added = fonts.folder.getChildFile ("Late.ttf");
@@ -327,8 +327,13 @@ TEST (FaceScan, ARefreshHandsOverOnlyWhatDiffersFromTheList)
     ASSERT_TRUE (FixtureFonts::lateArrival().copyFileTo (added));
     ASSERT_TRUE (removed.deleteFile());
 
-    FaceScan refresh ({ fonts.folder.getFullPathName() }, fonts.cache, listed);
+    FaceScan refresh ({ fonts.folder.getFullPathName() }, fonts.cache, StampsByPath (listed));
     ASSERT_TRUE (refresh.waitUntilFinished (60000));
+    // The list's files come back as lent, once.
+    const auto lent = refresh.takeListedBack();
+    ASSERT_TRUE (lent.has_value());
+    EXPECT_TRUE (*lent == listed);
+    EXPECT_FALSE (refresh.takeListedBack().has_value());
     const auto stream = refresh.take();
     EXPECT_EQ (refresh.progress().filesRead, 2);
     EXPECT_TRUE (refresh.progress().cacheWritten);
@@ -357,14 +362,24 @@ TEST (FaceScan, ARefreshHandsOverOnlyWhatDiffersFromTheList)
     ASSERT_TRUE (fonts.cache.deleteFile());
     listed.clear();
     for (auto& record : cold)
-        listed.emplace_back (record.path, record.stamp);
-    FaceScan again ({ fonts.folder.getFullPathName() }, fonts.cache, listed);
+        listed.emplace (record.path, record.stamp);
+    FaceScan again ({ fonts.folder.getFullPathName() }, fonts.cache, StampsByPath (listed));
     ASSERT_TRUE (again.waitUntilFinished (60000));
     const auto reread = again.take();
     EXPECT_EQ (reread.size(), cold.size());
     EXPECT_TRUE (std::none_of (reread.begin(), reread.end(), [] (const FileRecord& r) { return r.isGone(); }));
     EXPECT_TRUE (ScanFolder::settled (reread) == cold);
     EXPECT_TRUE (FaceCache::read (fonts.cache).size() == cold.size());
+
+    // Stopped at once, a refresh still gives the list's files back unchanged.
+    for (int i = 0; i < 5; ++i)
+    {
+        FaceScan stopped ({ fonts.folder.getFullPathName() }, fonts.cache, StampsByPath (listed));
+        stopped.stop();
+        const auto back = stopped.takeListedBack();
+        ASSERT_TRUE (back.has_value());
+        EXPECT_TRUE (*back == listed);
+    }
 }
 
 // Records taken and given back are taken again first, in their order, also
