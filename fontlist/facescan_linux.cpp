@@ -419,22 +419,18 @@ void FaceScan::run()
 
     if (! reader.complete())
     {
-        std::vector<FileRecord> withdrawn;
-        for (size_t i = 0; i < cached.size(); ++i)
+        // Only a streamed read has handed records over (handedOver is theirs).
+        for (size_t i = 0; i < handedOver.size(); ++i)
             if (handedOver[i])
-                withdrawn.push_back (FileRecord::goneAt (cached[i].path));
-        batch.insert (batch.end(), std::make_move_iterator (withdrawn.begin()), std::make_move_iterator (withdrawn.end()));
+                batch.push_back (FileRecord::goneAt (cached[i].path));
         cached.clear();
         handedOver.clear();
         anyFace = false;
     }
-    else if (refreshing)
-    {
+    if (! streamed)
         handedOver.assign (cached.size(), false);
-    }
-    else if (! streamed)
+    if (! streamed && ! refreshing)
     {
-        handedOver.assign (cached.size(), false);
         std::vector<size_t> order (cached.size());
         for (size_t i = 0; i < order.size(); ++i)
             order[i] = i;

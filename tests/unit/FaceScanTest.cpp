@@ -421,15 +421,20 @@ TEST (FaceScan, ADamagedCacheIsIgnoredAndRebuilt)
     ScanFolder fonts;
     const auto cold = fonts.scan();
 
-    auto bytes = FaceCache::serialise (cold);
-    bytes[bytes.getSize() / 2] ^= 0x40;
-    ASSERT_TRUE (fonts.cache.replaceWithData (bytes.getData(), bytes.getSize()));
+    // Read as it is handed over (this version) or whole first (the earlier one).
+    for (const char version : { 2, 1 })
+    {
+        auto bytes = FaceCache::serialise (cold);
+        bytes[8] = version;
+        bytes[bytes.getSize() / 2] ^= 0x40;
+        ASSERT_TRUE (fonts.cache.replaceWithData (bytes.getData(), bytes.getSize()));
 
-    FaceScan::Progress progress;
-    EXPECT_TRUE (fonts.scan (&progress) == cold);
-    EXPECT_EQ (progress.filesRead, 5);
-    EXPECT_TRUE (progress.cacheWritten);
-    EXPECT_TRUE (FaceCache::read (fonts.cache).size() == cold.size());
+        FaceScan::Progress progress;
+        EXPECT_TRUE (fonts.scan (&progress) == cold) << (int) version;
+        EXPECT_EQ (progress.filesRead, 5) << (int) version;
+        EXPECT_TRUE (progress.cacheWritten) << (int) version;
+        EXPECT_TRUE (FaceCache::read (fonts.cache).size() == cold.size()) << (int) version;
+    }
 }
 
 TEST (FaceScan, StopsAndJoinsMidScan)
