@@ -7,8 +7,10 @@
 #include "fontlist/facecache.h"
 #include "fontlist/fontcatalogue.h"
 #include "fontlist/jucefacelist.h"
+#include "fontlist/scanwatch.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace
 {
@@ -92,6 +94,42 @@ double now()
 // are merged into the rows at every step, as the panel does). A run with a face cache from
 // an earlier run in the same HOME is a warm start. Then the list figures of
 // the full catalogue.
+// The host's idle calls while the panel follows a scan, as the plug-in makes
+// them: the list painted when the last call merged families into it, then a
+// step of the panel's follow when the call has the time left, then a take
+// within what is left. next() makes one call, 15 ms after the last, and
+// returns how long it held the UI thread.
+class HostCalls
+{
+public:
+    explicit HostCalls (BenchPanel& b) : bench (b), generation (FontCatalogue::generation()) {}
+
+    bool following() const { return behind || rowsChanged; }
+
+    double next()
+    {
+        juce::Thread::sleep (15);
+        const auto started = now();
+        if (std::exchange (rowsChanged, false))
+            bench.repaintList();
+        if (FontCatalogue::idleCallMs - (now() - started) >= ScanWatch::stepMs
+            && (behind || FontCatalogue::generation() != generation))
+        {
+            generation = FontCatalogue::generation();
+            behind = bench.panel->scanWatch.onFamilies();
+            rowsChanged = true;
+        }
+        FontCatalogue::takeScanned (juce::jlimit (FontCatalogue::leastTakeMs, FontCatalogue::takeMs,
+                                                  FontCatalogue::idleCallMs - (now() - started)));
+        return now() - started;
+    }
+
+private:
+    BenchPanel& bench;
+    int generation;
+    bool behind = false, rowsChanged = false;
+};
+
 int scanFigures()
 {
     const auto memoryBefore = residentBytes();
@@ -106,23 +144,10 @@ int scanFigures()
     const auto rowsAtFirstPaint = bench.numRows();
 
     double longestBlock = 0;
-    auto generation = FontCatalogue::generation();
     JuceFaceList::ScanState seen;
-    while (FontCatalogue::scanProgress().running)
-    {
-        juce::Thread::sleep (15);
-        const auto step = now();
-        FontCatalogue::takeScanned();
-        // Rows follow the scan as the panel's ScanWatch has them follow it:
-        // the families that came are merged in.
-        if (FontCatalogue::generation() != generation)
-        {
-            generation = FontCatalogue::generation();
-            bench.panel->followScan();
-            bench.repaintList();
-        }
-        longestBlock = std::max (longestBlock, now() - step);
-    }
+    HostCalls calls (bench);
+    while (FontCatalogue::scanProgress().running || calls.following())
+        longestBlock = std::max (longestBlock, calls.next());
     const auto scanMs = now() - started;
    #if JUCE_LINUX
     seen = JuceFaceList::scanState();
@@ -168,16 +193,9 @@ int scanFigures()
         const bool inBackground = FontCatalogue::findNewFontsInBackground();
         const auto startMs = now() - started;
         double longestStep = startMs;
-        const auto generationBefore = FontCatalogue::generation();
-        while (FontCatalogue::scanProgress().running)
-        {
-            juce::Thread::sleep (15);
-            const auto step = now();
-            FontCatalogue::takeScanned();
-            if (FontCatalogue::generation() != generationBefore)
-                bench.panel->followScan();
-            longestStep = std::max (longestStep, now() - step);
-        }
+        HostCalls calls (bench);
+        while (FontCatalogue::scanProgress().running || calls.following())
+            longestStep = std::max (longestStep, calls.next());
         std::printf ("  Refresh fonts, nothing changed    %10.2f ms in the background (%s in %.2f ms; longest UI-thread step %.2f ms)\n",
                      now() - started, inBackground ? "started" : "NOT STARTED", startMs, longestStep);
         int added = 0;

@@ -13,8 +13,8 @@ function longest() { return ms(host.longestIdleCall()) + ' (cpu ' + ms(host.long
 
 test('cold scan: the longest idle-hook call', function () {
     host.resetLongestIdleCall();
-    settle(500);
-    print('cold, no panel, first 0.5 s of the scan:  longest idle-hook call ' + longest());
+    settle(150);
+    print('cold, no panel, first 0.15 s of the scan: longest idle-hook call ' + longest());
 
     host.resetLongestIdleCall();
     var opened = Date.now();

@@ -189,12 +189,12 @@ FontCatalogue::Cursor FontCatalogue::cursorNow()
    #endif
 }
 
-bool FontCatalogue::familiesArrived (Cursor& cursor, juce::Array<juce::Font>& fonts)
+bool FontCatalogue::familiesArrived (Cursor& cursor, juce::Array<juce::Font>& fonts, size_t maxArrivals)
 {
    #if JUCE_LINUX
     JuceFaceList::ArrivalCursor at { cursor.epoch, cursor.seen };
     std::vector<KnownFace> faces;
-    if (! JuceFaceList::arrivedSince (at, faces))
+    if (! JuceFaceList::arrivedSince (at, faces, maxArrivals))
         return false;
 
     cursor = { at.epoch, at.seen };
@@ -202,8 +202,15 @@ bool FontCatalogue::familiesArrived (Cursor& cursor, juce::Array<juce::Font>& fo
     return true;
    #else
     // The system's list is read whole, once: nothing arrives later.
+    juce::ignoreUnused (maxArrivals);
     return std::exchange (cursor, cursorNow()).epoch == cursorNow().epoch;
    #endif
+}
+
+bool FontCatalogue::arrivalsWaiting (const Cursor& cursor)
+{
+    const auto now = cursorNow();
+    return cursor.epoch != now.epoch || cursor.seen != now.seen;
 }
 
 juce::String FontCatalogue::progressText (const ScanProgress& progress)

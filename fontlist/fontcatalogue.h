@@ -2,6 +2,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <limits>
 #include <vector>
 
 struct KnownFace;
@@ -62,9 +63,12 @@ public:
     // idle call: files are added for at most addMs. Returns the number of
     // faces added.
     static int takeScanned (double addMs = takeMs);
-    // How long a take adds files: on its own, and when a panel also merges
-    // and paints the families that came in the same idle call.
+    // How long a take adds files: at most, and when a panel that follows the
+    // scan takes for itself (no idle calls came), merging and painting too.
     static constexpr double takeMs = 4.5, takeMsWhileFollowed = 2.5;
+    // An idle call takes last, in what its other work left of this much
+    // time, but always for at least leastTakeMs, so the scan moves on.
+    static constexpr double idleCallMs = 10.0, leastTakeMs = 0.5;
     // Whether the scan's records were taken within the last `ms` (by the
     // host's idle calls): a follower then takes nothing itself.
     static bool takenWithin (double ms);
@@ -93,7 +97,13 @@ public:
     // installedFamilies gives them now and in its order, and the cursor moved
     // on; the cost follows those families, not the catalogue. False when the
     // catalogue must be read whole instead (families left, or a new cursor).
-    static bool familiesArrived (Cursor& cursor, juce::Array<juce::Font>& fonts);
+    // At most `maxArrivals` arrivals are read at once; arrivalsWaiting tells
+    // whether more are.
+    static bool familiesArrived (Cursor& cursor, juce::Array<juce::Font>& fonts,
+                                 size_t maxArrivals = std::numeric_limits<size_t>::max());
+    // Whether a reader at the cursor has anything to read: arrivals, or the
+    // whole catalogue again.
+    static bool arrivalsWaiting (const Cursor& cursor);
 
     // The bottom row's text while a scan runs: "Scanning fonts… 4,200 of
     // 10,000" (or without "of …" while the folders are still being walked).

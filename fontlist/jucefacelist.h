@@ -111,8 +111,11 @@ public:
     // JUCE's order, and the cursor moved on: in time proportional to those
     // families' faces, not the list. False (faces left unchanged) when the
     // list changed in another way since, or the cursor is new: the reader
-    // then reads the whole list and takes cursorNow.
-    static bool arrivedSince (ArrivalCursor& cursor, std::vector<KnownFace>& faces);
+    // then reads the whole list and takes cursorNow. At most `maxArrivals`
+    // arrivals are read (a family that gained faces twice may come twice);
+    // the cursor stops after them.
+    static bool arrivedSince (ArrivalCursor& cursor, std::vector<KnownFace>& faces,
+                              size_t maxArrivals = std::numeric_limits<size_t>::max());
 
     // Adds these files' faces to JUCE's list, without opening the files, in
     // JUCE's order, as passed faces. Records must come from a scan. A record

@@ -337,6 +337,15 @@ int takeFromScan (size_t maxFiles, double deadline = std::numeric_limits<double>
         v.checkedFiles = std::move (*back);
         v.checkedFilesLent = false;
     }
+    // The tables of what was checked grow to the library's size once it is
+    // known, while they are small: rehashing thousands of paths in a take
+    // would hold the host for milliseconds.
+    if (const auto progress = v.scan->progress(); progress.listed)
+    {
+        const auto total = (size_t) progress.filesTotal;
+        makeRoom (v.checkedFiles, total);
+        makeRoom (v.passed, total + total / 4);
+    }
     auto records = v.scan->take (maxFiles);
     size_t used = 0;
     const auto added = JuceFaceList::addRecords (records, deadline, &used);
@@ -646,14 +655,16 @@ JuceFaceList::ArrivalCursor JuceFaceList::cursorNow()
     return { v.epoch, v.arrivals.size() };
 }
 
-bool JuceFaceList::arrivedSince (ArrivalCursor& cursor, std::vector<KnownFace>& result)
+bool JuceFaceList::arrivedSince (ArrivalCursor& cursor, std::vector<KnownFace>& result, size_t maxArrivals)
 {
     const auto& v = vetting();
     if (! v.initialised || cursor.epoch != v.epoch || cursor.seen > v.arrivals.size())
         return false;
 
-    std::vector<juce::String> families (v.arrivals.begin() + (std::ptrdiff_t) cursor.seen, v.arrivals.end());
-    cursor.seen = v.arrivals.size();
+    const auto end = cursor.seen + std::min (maxArrivals, v.arrivals.size() - cursor.seen);
+    std::vector<juce::String> families (v.arrivals.begin() + (std::ptrdiff_t) cursor.seen,
+                                        v.arrivals.begin() + (std::ptrdiff_t) end);
+    cursor.seen = end;
     std::sort (families.begin(), families.end());
     families.erase (std::unique (families.begin(), families.end()), families.end());
 

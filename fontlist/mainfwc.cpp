@@ -101,7 +101,7 @@ MainFWC::MainFWC()
     recentBox.setColour (juce::ListBox::backgroundColourId, colours.grey ("listbg").withAlpha ((juce::uint8) 0));
     recentBox.setRowHeight (rowHeightFor (sampleSizeButton.value));
 
-    scanWatch.onFamilies = [this] { followScan(); };
+    scanWatch.onFamilies = [this] { return followScanStep(); };
     scanWatch.onProgress = [this]
     {
         resized();
@@ -158,19 +158,19 @@ void MainFWC::catalogueChanged()
     keysCurrent = false;
 }
 
-void MainFWC::followScan()
+bool MainFWC::followScan (size_t maxArrivals)
 {
     juce::Array<juce::Font> arrived;
-    if (! FontCatalogue::familiesArrived (arrivals, arrived) || previewItems.size() != catalogue.size())
+    if (! FontCatalogue::familiesArrived (arrivals, arrived, maxArrivals) || previewItems.size() != catalogue.size())
     {
         // Faces left (files gone or changed): what they drew is asked again.
         GlyphCoverage::forget();
         refreshFonts();
         rebuildRows();
-        return;
+        return FontCatalogue::arrivalsWaiting (arrivals);
     }
     if (arrived.isEmpty())
-        return;
+        return FontCatalogue::arrivalsWaiting (arrivals);
 
     juce::StringArray matching, restyled;
     const auto placed = FamilyMerge::intoCatalogue (catalogue, arrived);
@@ -213,6 +213,18 @@ void MainFWC::followScan()
         if (std::any_of (restyled.begin(), restyled.end(), [&] (const juce::String& family) { return shown.contains (family); }))
             listBox.repaint();
     }
+
+    return FontCatalogue::arrivalsWaiting (arrivals);
+}
+
+bool MainFWC::followScanStep()
+{
+    const auto started = juce::Time::getMillisecondCounterHiRes();
+    const auto before = arrivals;
+    const bool more = followScan (pace.batch());
+    if (arrivals.epoch == before.epoch)
+        pace.took (arrivals.seen - before.seen, juce::Time::getMillisecondCounterHiRes() - started);
+    return more;
 }
 
 void MainFWC::rebuildRows()

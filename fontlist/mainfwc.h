@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "favourites/mytree.h"
+#include "fontlist/arrivalpace.h"
 #include "fontlist/boxitem.h"
 #include "fontlist/familykeys.h"
 #include "fontlist/recentfonts.h"
@@ -63,8 +64,9 @@ public:
     // the catalogue, its preview items and the rows (the search text applied
     // to those families alone), the selection kept on its family; costs what
     // those families cost. Reads everything again (refreshFonts and
-    // rebuildRows) when families may have left instead.
-    void followScan();
+    // rebuildRows) when families may have left instead. Reads at most
+    // `maxArrivals` arrivals; returns whether more wait.
+    bool followScan (size_t maxArrivals = std::numeric_limits<size_t>::max());
     // Applies the size control's value to the rows of the list and the tree,
     // keeping the top row of the list at the top.
     void sliderUpdateAll();
@@ -136,6 +138,7 @@ private:
 
     bool rebuilding = false;   // selection changes made by rebuildRows are not the user's
     FontCatalogue::Cursor arrivals;   // how far the catalogue follows the installed families
+    ArrivalPace pace;                 // how many of them one step of a scan's follow merges
     FamilyKeys catalogueKeys;         // the catalogue's names for the search, while keysCurrent
     bool keysCurrent = false;
 
@@ -145,6 +148,10 @@ private:
     // The names of the rows on screen and the selected row: what a repaint
     // of the list would show.
     juce::StringArray visibleRows() const;
+
+    // One step of following a scan, for the scan watch: merges as many of
+    // the families that came as the pace says fit its time. True while more wait.
+    bool followScanStep();
 
     void applyRow (int row);
     void showFontsTab();

@@ -205,6 +205,7 @@ HostErr myIdle (HostRefcon globalRefcon, HostRefcon, int32_t*)
         if (panelator == nullptr)
             return;
 
+        const auto started = juce::Time::getMillisecondCounterHiRes();
         if (g_idleState == 0)
         {
             g_idleState = 1;
@@ -214,8 +215,6 @@ HostErr myIdle (HostRefcon globalRefcon, HostRefcon, int32_t*)
             // little of what it read.
             FontCatalogue::startScan();
         }
-        FontCatalogue::takeScanned (ScanWatch::anyFollowing() ? FontCatalogue::takeMsWhileFollowed
-                                                               : FontCatalogue::takeMs);
 
         if (g_idleState == 1 && g_panelMade)
         {
@@ -229,6 +228,14 @@ HostErr myIdle (HostRefcon globalRefcon, HostRefcon, int32_t*)
        #endif
 
         pumpPluginMessages();
+
+        // Then the panel follows the scan, when painting left it the time;
+        // what it merges is painted in a later call. The scan's records are
+        // taken last, in what is left: a call that did much takes little.
+        const auto elapsed = [started] { return juce::Time::getMillisecondCounterHiRes() - started; };
+        ScanWatch::idle (FontCatalogue::idleCallMs - elapsed());
+        FontCatalogue::takeScanned (juce::jlimit (FontCatalogue::leastTakeMs, FontCatalogue::takeMs,
+                                                  FontCatalogue::idleCallMs - elapsed()));
     });
     return kHostErrNone;
 }

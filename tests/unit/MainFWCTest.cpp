@@ -731,6 +731,21 @@ TEST_F (MainFWCTest, TypingALetterScrollsItsFirstFamilyToTheTop)
 }
 
 #if JUCE_LINUX
+namespace
+{
+// Four fixture faces and a late arrival copied into the folder, scanned cold.
+std::vector<FileRecord> scannedFixtures (const juce::File& folder)
+{
+    folder.createDirectory();
+    for (auto name : { "Arial-Regular.ttf", "Bar-Bold.ttf", "Bar-Light.ttf", "gamma-Regular.ttf" })
+        FixtureFonts::folder().getChildFile (name).copyFileTo (folder.getChildFile (name));
+    FixtureFonts::lateArrival().copyFileTo (folder.getChildFile ("LateArrival.ttf"));
+
+    FaceScan scan ({ folder.getFullPathName() }, folder.getSiblingFile ("facecache.bin"));
+    return scan.waitUntilFinished (60000) ? scan.take() : std::vector<FileRecord>();
+}
+}
+
 // While a scan's records join the list one file at a time, in an order of
 // their own, the panel merges in the families that came: after every file its
 // catalogue, captions and rows are what a rebuild from the whole list gives,
@@ -740,14 +755,7 @@ TEST_F (MainFWCTest, FollowsArrivingFamiliesAsAWholeRebuildWould)
 {
     juce::TemporaryFile root;
     const auto folder = root.getFile().getChildFile ("fonts");
-    folder.createDirectory();
-    for (auto name : { "Arial-Regular.ttf", "Bar-Bold.ttf", "Bar-Light.ttf", "gamma-Regular.ttf" })
-        ASSERT_TRUE (FixtureFonts::folder().getChildFile (name).copyFileTo (folder.getChildFile (name)));
-    ASSERT_TRUE (FixtureFonts::lateArrival().copyFileTo (folder.getChildFile ("LateArrival.ttf")));
-
-    FaceScan scan ({ folder.getFullPathName() }, root.getFile().getChildFile ("facecache.bin"));
-    ASSERT_TRUE (scan.waitUntilFinished (60000));
-    auto records = scan.take();
+    auto records = scannedFixtures (folder);
     ASSERT_EQ (records.size(), 5u);
     std::sort (records.begin(), records.end(), [] (auto& a, auto& b) { return a.path > b.path; });
 
@@ -790,6 +798,61 @@ TEST_F (MainFWCTest, FollowsArrivingFamiliesAsAWholeRebuildWould)
     expectWhole ("after the files left");
     EXPECT_FALSE (panel.shownNames.contains ("Late Arrival"));
     EXPECT_EQ (panel.nameOfRow (panel.listBox.getSelectedRow()), "Arial");
+}
+
+// Many families at once are merged a few at a time: each step reads at most
+// the arrivals it is given and says whether more wait; in between, the
+// catalogue and the rows hold the families merged so far, in order, with the
+// selection on its family; once nothing waits, they are a rebuild's.
+TEST_F (MainFWCTest, FollowsArrivalsInBoundedSteps)
+{
+    juce::TemporaryFile root;
+    const auto folder = root.getFile().getChildFile ("fonts");
+    auto records = scannedFixtures (folder);
+    ASSERT_EQ (records.size(), 5u);
+
+    panel.refreshFonts();
+    panel.rebuildRows();
+    panel.listBox.selectRow (panel.shownNames.indexOf ("Arial"));
+    ASSERT_EQ (panel.currentFont.getTypefaceName(), "Arial");
+    const auto before = panel.catalogue.size();
+
+    EXPECT_FALSE (panel.followScan (1));   // nothing came yet
+    JuceFaceList::addRecords (records);
+    const auto installed = FontCatalogue::installedFamilies();
+
+    int steps = 0;
+    for (bool more = true; more; ++steps)
+    {
+        ASSERT_LT (steps, 20) << "the follow never ends";
+        const auto size = panel.catalogue.size();
+        more = panel.followScan (1);
+        EXPECT_LE (panel.catalogue.size(), size + 1) << "step " << steps;
+
+        // What is merged so far is the installed list without what is still to come.
+        int at = 0;
+        for (auto& font : panel.catalogue)
+        {
+            while (at < installed.size() && installed[at] != font)
+                ++at;
+            ASSERT_LT (at, installed.size()) << font.getTypefaceName() << " out of order at step " << steps;
+        }
+        EXPECT_EQ (panel.previewItems.size(), panel.catalogue.size());
+        EXPECT_EQ (panel.shownNames.size(), panel.catalogue.size());
+        EXPECT_EQ (panel.nameOfRow (panel.listBox.getSelectedRow()), "Arial");
+    }
+
+    EXPECT_GT (steps, 2);
+    EXPECT_GT (panel.catalogue.size(), before);
+    EXPECT_TRUE (panel.catalogue == installed);
+    for (int i = 0; i < installed.size(); ++i)
+        EXPECT_EQ (panel.previewItems[i]->font, installed[i]) << "caption " << i;
+    EXPECT_FALSE (panel.followScan (1));
+
+    folder.deleteRecursively();
+    FontCatalogue::findNewFonts();
+    panel.followScan (1);
+    EXPECT_TRUE (panel.catalogue == FontCatalogue::installedFamilies());
 }
 
 namespace
