@@ -1,6 +1,8 @@
 #include "fontlist/fontcatalogue.h"
 #include "fontlist/jucefacelist.h"
 
+#include <algorithm>
+
 #if JUCE_WINDOWS
  #include "fontlist/familyanswers.h"
  #include "fontlist/gdicharactermap.h"
@@ -68,6 +70,19 @@ juce::Typeface::Ptr FontCatalogue::typefaceFor (const juce::Font& font)
     juce::ignoreUnused (font);
     return nullptr;
    #endif
+}
+
+bool FontCatalogue::remakeTypefaces (const juce::StringArray& families)
+{
+   #if JUCE_LINUX
+    if (std::none_of (families.begin(), families.end(), [] (const juce::String& family) { return JuceFaceList::typefaceMade (family); }))
+        return false;
+    JuceFaceList::clearTypefaces();
+   #else
+    juce::ignoreUnused (families);
+    juce::Typeface::clearTypefaceCache();
+   #endif
+    return true;
 }
 
 int FontCatalogue::findNewFonts()

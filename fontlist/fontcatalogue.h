@@ -33,6 +33,11 @@ public:
     // answer itself (elsewhere, and for names it resolves itself).
     static juce::Typeface::Ptr typefaceFor (const juce::Font& font);
 
+    // Has JUCE make afresh the typefaces of these families (which gained
+    // faces) if it made any: its typeface cache is cleared then, and with it
+    // every glyph drawn so far. True when it was.
+    static bool remakeTypefaces (const juce::StringArray& families);
+
     // Makes JUCE aware of font files installed or removed since it first
     // scanned the machine (JUCE scans its folders once per process on Linux;
     // elsewhere the system is asked afresh every time; on Windows the kept

@@ -60,7 +60,12 @@ struct Vetting
     double lastTake = 0;                          // when its records were last taken
     bool scanReady = false;                       // its first faces have been taken
     JuceFaceList::ScanState lastScan;             // how the last scan ended
-    bool typefacesStale = false;                  // faces came since JUCE's typeface cache was cleared
+    // JUCE keeps the typefaces it made in its cache, by family and style:
+    // one made before its family's faces came (or before the face it would
+    // pick now) is stale once they come.
+    std::unordered_set<juce::String, PathHash> typefacesMade;   // families asked for since the last clear
+    bool typefacesStale = false;                  // a family of typefacesMade gained faces
+    bool facesSinceClear = false;                 // any face came since the last clear
     juce::uint32 lastTypefaceClear = 0;
     int generation = 0;
     // The families that gained faces, in the order they came, since the
@@ -305,8 +310,6 @@ constexpr size_t filesTakenPerBatch = 1024;
 // at all for the rest of the process. A start with 100,000 files stats them
 // all first, which takes seconds on a slow disk.
 constexpr int readyWaitMs = 5000;
-// How often JUCE's typeface cache is cleared while faces arrive.
-constexpr juce::uint32 typefaceClearIntervalMs = 400;
 
 // Room made ahead, doubling: a reserve of just the size needed would rehash
 // every face and file at every take.
@@ -315,6 +318,20 @@ void makeRoom (Table& table, size_t needed)
 {
     if ((float) needed > (float) table.bucket_count() * table.max_load_factor())
         table.reserve (needed * 2);
+}
+
+// A family asked for before its faces came has a typeface without their
+// glyphs in JUCE's cache, and one asked for before its Regular came was made
+// from another face. Clearing the cache throws away every glyph drawn so far,
+// which the rows then draw again: it is cleared only when such a family gained
+// faces, a few times a second at most, and once a scan has ended for any
+// face that came (a typeface made some other way than typefaceFor).
+void clearStaleTypefaces (bool scanEnded)
+{
+    const auto& v = vetting();
+    const auto now = juce::Time::getMillisecondCounter();
+    if ((v.typefacesStale && now - v.lastTypefaceClear >= JuceFaceList::typefaceClearIntervalMs) || (scanEnded && v.facesSinceClear))
+        JuceFaceList::clearTypefaces();
 }
 
 // Takes what the background scan has handed over into JUCE's list, until
@@ -356,13 +373,7 @@ int takeFromScan (size_t maxFiles, double deadline = std::numeric_limits<double>
     // defaults itself at the first text, in quadratic time.
     settleJuceDefaults();
     const bool drained = v.scan->drained();
-    const auto now = juce::Time::getMillisecondCounter();
-    if (v.typefacesStale && (drained || now - v.lastTypefaceClear >= typefaceClearIntervalMs))
-    {
-        juce::Typeface::clearTypefaceCache();
-        v.typefacesStale = false;
-        v.lastTypefaceClear = now;
-    }
+    clearStaleTypefaces (drained);
 
     if (drained)
     {
@@ -419,7 +430,7 @@ void ensureVetted()
     ForgetVettingAtShutdown::current() = new ForgetVettingAtShutdown();
     const auto removed = removeUnvetted();
     if (JuceFaceList::rescan() == 0 && removed > 0)
-        juce::Typeface::clearTypefaceCache();
+        JuceFaceList::clearTypefaces();
     settleJuceDefaults();
 }
 }
@@ -467,6 +478,9 @@ juce::Typeface::Ptr JuceFaceList::typefaceFor (const juce::Font& font)
     const auto family = font.getTypefaceName();
     if (! vetting().initialised || family.isEmpty() || family.startsWithChar ('<'))
         return nullptr;
+
+    // JUCE asks once, then keeps what it is given, or what it makes itself.
+    vetting().typefacesMade.insert (family);
 
     const auto run = facesOfFamily (family);
     if (run.first == run.second)
@@ -655,6 +669,20 @@ JuceFaceList::ArrivalCursor JuceFaceList::cursorNow()
     return { v.epoch, v.arrivals.size() };
 }
 
+bool JuceFaceList::typefaceMade (const juce::String& family)
+{
+    return vetting().typefacesMade.count (family) > 0;
+}
+
+void JuceFaceList::clearTypefaces()
+{
+    auto& v = vetting();
+    juce::Typeface::clearTypefaceCache();
+    v.typefacesMade.clear();
+    v.typefacesStale = v.facesSinceClear = false;
+    v.lastTypefaceClear = juce::Time::getMillisecondCounter();
+}
+
 bool JuceFaceList::arrivedSince (ArrivalCursor& cursor, std::vector<KnownFace>& result, size_t maxArrivals)
 {
     const auto& v = vetting();
@@ -697,8 +725,14 @@ int JuceFaceList::addRecords (const std::vector<FileRecord>& records, double dea
     const auto mergeAdded = [&]
     {
         for (int i = before; i < faces.size(); ++i)
-            if (v.arrivals.empty() || v.arrivals.back() != faces.getUnchecked (i)->family)
-                v.arrivals.push_back (faces.getUnchecked (i)->family);
+        {
+            const auto& family = faces.getUnchecked (i)->family;
+            if (v.arrivals.empty() || v.arrivals.back() != family)
+            {
+                v.arrivals.push_back (family);
+                v.typefacesStale = v.typefacesStale || v.typefacesMade.count (family) > 0;
+            }
+        }
 
         // The scan hands records over in about this order (the face cache
         // keeps it): the new faces mostly come sorted, and after the old.
@@ -728,7 +762,7 @@ int JuceFaceList::addRecords (const std::vector<FileRecord>& records, double dea
                 v.checkedFiles.erase (path);
             before = faces.size();
             // Typefaces made from those files are made afresh (or not at all).
-            juce::Typeface::clearTypefaceCache();
+            JuceFaceList::clearTypefaces();
             ++v.generation;
             v.reshaped();
         }
@@ -756,11 +790,10 @@ int JuceFaceList::addRecords (const std::vector<FileRecord>& records, double dea
     mergeAdded();
     if (added > 0)
     {
-        // A family asked for before its faces came has a typeface without glyphs
-        // in JUCE's cache: takeFromScan clears it a few times a second, and at the end.
-        v.typefacesStale = true;
+        v.facesSinceClear = true;
         ++v.generation;
     }
+    clearStaleTypefaces (false);
     return added;
 }
 
@@ -821,7 +854,7 @@ int JuceFaceList::rescan()
         // Scanning no folder only re-sorts the list into JUCE's order; typefaces
         // made from files that changed are made afresh.
         FTTypefaceList::getInstance()->scanFontPaths ({});
-        juce::Typeface::clearTypefaceCache();
+        JuceFaceList::clearTypefaces();
         ++v.generation;
         v.reshaped();
     }

@@ -204,11 +204,10 @@ bool MainFWC::followScan (size_t maxArrivals)
 
     updateRows ([&] { FamilyMerge::intoNames (shownNames, matching); });
 
-    if (! restyled.isEmpty())
+    if (! restyled.isEmpty() && FontCatalogue::remakeTypefaces (restyled))
     {
-        // JUCE's typeface cache still holds the faces those families were
-        // drawn in; rows on screen are drawn again in the new ones.
-        juce::Typeface::clearTypefaceCache();
+        // JUCE's typeface cache held the faces those families were drawn
+        // in; rows on screen are drawn again in the new ones.
         const auto shown = visibleRows();
         if (std::any_of (restyled.begin(), restyled.end(), [&] (const juce::String& family) { return shown.contains (family); }))
             listBox.repaint();

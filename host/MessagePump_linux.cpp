@@ -17,9 +17,12 @@ void pumpPluginMessages()
     // Xlib may already hold events it read from a connection (exposures,
     // shared-memory completions); those no longer make the descriptor
     // readable, so every registered callback gets a turn to read what is
-    // queued.
-    for (auto fd : juce::LinuxEventLoopInternal::getRegisteredFds())
-        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);
+    // queued. Last registered first: the display connections come after
+    // JUCE's message queue, so the window's new size and exposures are known
+    // before the queued messages paint it, once.
+    const auto fds = juce::LinuxEventLoopInternal::getRegisteredFds();
+    for (auto fd = fds.rbegin(); fd != fds.rend(); ++fd)
+        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (*fd);
 
     // Capped, so a flood of messages never starves the host.
     for (int i = 0; i < 200; ++i)

@@ -10,6 +10,7 @@
 #include "support/FixtureFonts.h"
 #include "support/MouseTools.h"
 #include "support/ScriptedPresenter.h"
+#include "ui/panelfeel.h"
 
 #if JUCE_LINUX
  #include "fontlist/facecache.h"
@@ -730,6 +731,17 @@ TEST_F (MainFWCTest, TypingALetterScrollsItsFirstFamilyToTheTop)
     EXPECT_EQ (messages.received(), 0);
 }
 
+namespace
+{
+// Fonts are made through the panel's look-and-feel, as under the main form.
+struct PanelFeelAsDefault
+{
+    PanelFeelAsDefault() { juce::LookAndFeel::setDefaultLookAndFeel (&feel); }
+    ~PanelFeelAsDefault() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
+    PanelFeel feel;
+};
+}
+
 #if JUCE_LINUX
 namespace
 {
@@ -970,6 +982,7 @@ TEST_F (MainFWCTest, AStaleFaceCacheIsCorrectedAsAColdScanWould)
 // then on, not in the typeface JUCE kept for the family.
 TEST_F (MainFWCTest, AFamilyIsDrawnInTheFaceItGainsWhileFollowing)
 {
+    const PanelFeelAsDefault feel;
     // Another design than the fixtures' (DejaVu Sans), so that its text measures otherwise.
     const juce::File serif ("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
     ASSERT_TRUE (serif.existsAsFile());
@@ -1005,3 +1018,51 @@ TEST_F (MainFWCTest, AFamilyIsDrawnInTheFaceItGainsWhileFollowing)
     panel.followScan();
     EXPECT_EQ (measured (juce::Font ("Bar", 20.0f, juce::Font::plain)), asBold);
 }
+
+#if JUCE_LINUX
+// JUCE keeps every typeface it made. One made for a family before its faces
+// came (a favourite drawn early in a scan) is made again once they come; a
+// family nobody drew gaining faces leaves JUCE's typefaces, and the glyphs
+// drawn with them, as they are.
+TEST_F (MainFWCTest, OnlyTypefacesMadeBeforeTheirFacesCameAreMadeAgain)
+{
+    const PanelFeelAsDefault feel;
+    const juce::File serif ("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
+    ASSERT_TRUE (serif.existsAsFile());
+    juce::TemporaryFile root;
+    const auto folder = root.getFile();
+    ASSERT_TRUE (folder.createDirectory());
+    const auto recordOf = [&folder, &serif] (const char* family)
+    {
+        const auto file = folder.getChildFile (juce::String (family) + ".ttf");
+        serif.copyFileTo (file);
+        FileRecord record;
+        record.path = file.getFullPathName();
+        record.stamp = FileStamp::of (file);
+        record.faces.push_back ({ family, "Regular", 0, false });
+        return record;
+    };
+    const auto measured = [] (const char* family) { return juce::Font (family, 20.0f, juce::Font::plain).getStringWidthFloat ("Hamburg 1"); };
+    juce::MemoryBlock data;
+    ASSERT_TRUE (serif.loadFileAsData (data));
+    const auto asSerif = juce::Font (juce::Typeface::createSystemTypefaceFor (data.getData(), data.getSize()))
+                             .withHeight (20.0f).getStringWidthFloat ("Hamburg 1");
+
+    ASSERT_FALSE (FontCatalogue::isInstalled ("Early Quill"));
+    const auto beforeItCame = measured ("Early Quill");   // a stand-in face
+    ASSERT_NE (beforeItCame, asSerif);
+    const auto arial = juce::Font ("Arial", 20.0f, juce::Font::plain).getTypefacePtr();
+
+    JuceFaceList::addRecords ({ recordOf ("Undrawn Quill") });
+    EXPECT_EQ (juce::Font ("Arial", 20.0f, juce::Font::plain).getTypefacePtr(), arial) << "nothing was stale";
+
+    // Past the few clears a second that arrivals may cause.
+    juce::Thread::sleep ((int) JuceFaceList::typefaceClearIntervalMs + 50);
+    JuceFaceList::addRecords ({ recordOf ("Early Quill") });
+    EXPECT_EQ (measured ("Early Quill"), asSerif);
+    EXPECT_EQ (measured ("Undrawn Quill"), asSerif);
+
+    folder.deleteRecursively();
+    FontCatalogue::findNewFonts();
+}
+#endif
