@@ -740,6 +740,38 @@ struct PanelFeelAsDefault
     ~PanelFeelAsDefault() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
     PanelFeel feel;
 };
+
+// Faces of another design than the fixtures' (DejaVu Sans), so that their
+// text measures otherwise, arriving as a scan would hand them over.
+struct SerifArrivals
+{
+    const juce::File serif { "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf" };
+    juce::TemporaryFile root;
+
+    // A copy of the serif as a file of the family's one Regular face.
+    FileRecord recordOf (const juce::String& family) const
+    {
+        root.getFile().createDirectory();
+        const auto file = root.getFile().getChildFile (family + "-Regular.ttf");
+        serif.copyFileTo (file);
+        FileRecord record;
+        record.path = file.getFullPathName();
+        record.stamp = FileStamp::of (file);
+        record.faces.push_back ({ family.toStdString(), "Regular", 0, false });
+        return record;
+    }
+
+    // The width of the sample in the serif at 20 pixels.
+    float width() const
+    {
+        juce::MemoryBlock data;
+        serif.loadFileAsData (data);
+        return measured (juce::Font (juce::Typeface::createSystemTypefaceFor (data.getData(), data.getSize())).withHeight (20.0f));
+    }
+
+    static float measured (const juce::Font& font) { return font.getStringWidthFloat ("Hamburg 1"); }
+    static float measured (const juce::String& family) { return measured (juce::Font (family, 20.0f, juce::Font::plain)); }
+};
 }
 
 #if JUCE_LINUX
@@ -983,40 +1015,25 @@ TEST_F (MainFWCTest, AStaleFaceCacheIsCorrectedAsAColdScanWould)
 TEST_F (MainFWCTest, AFamilyIsDrawnInTheFaceItGainsWhileFollowing)
 {
     const PanelFeelAsDefault feel;
-    // Another design than the fixtures' (DejaVu Sans), so that its text measures otherwise.
-    const juce::File serif ("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
-    ASSERT_TRUE (serif.existsAsFile());
-    juce::TemporaryFile root;
-    const auto folder = root.getFile();
-    ASSERT_TRUE (folder.createDirectory());
-    const auto arriving = folder.getChildFile ("Bar-Regular.ttf");
-    ASSERT_TRUE (serif.copyFileTo (arriving));
+    const SerifArrivals arrivals;
+    ASSERT_TRUE (arrivals.serif.existsAsFile());
 
     panel.refreshFonts();
     panel.rebuildRows();
-    const auto measured = [] (const juce::Font& font) { return font.getStringWidthFloat ("Hamburg 1"); };
-    const juce::Font barRow ("Bar", 20.0f, juce::Font::plain);
-    const auto asBold = measured (barRow);   // Bar has a Bold and a Light face: drawn in the Bold
+    const auto asBold = SerifArrivals::measured ("Bar");   // Bar has a Bold and a Light face: drawn in the Bold
 
-    FileRecord record;
-    record.path = arriving.getFullPathName();
-    record.stamp = FileStamp::of (arriving);
-    record.faces.push_back ({ "Bar", "Regular", 0, false });
-    JuceFaceList::addRecords ({ record });
+    JuceFaceList::addRecords ({ arrivals.recordOf ("Bar") });
     panel.followScan();
 
     const auto bar = panel.catalogue.indexOf (juce::Font ("Bar", "Regular", juce::Font().getHeight()));
     ASSERT_GE (bar, 0);
-    juce::MemoryBlock data;
-    ASSERT_TRUE (serif.loadFileAsData (data));
-    const auto asSerif = measured (juce::Font (juce::Typeface::createSystemTypefaceFor (data.getData(), data.getSize())).withHeight (20.0f));
-    EXPECT_NE (asSerif, asBold);
-    EXPECT_EQ (measured (juce::Font ("Bar", 20.0f, juce::Font::plain)), asSerif);
+    EXPECT_NE (arrivals.width(), asBold);
+    EXPECT_EQ (SerifArrivals::measured ("Bar"), arrivals.width());
 
-    folder.deleteRecursively();
+    arrivals.root.getFile().deleteRecursively();
     FontCatalogue::findNewFonts();
     panel.followScan();
-    EXPECT_EQ (measured (juce::Font ("Bar", 20.0f, juce::Font::plain)), asBold);
+    EXPECT_EQ (SerifArrivals::measured ("Bar"), asBold);
 }
 
 #if JUCE_LINUX
@@ -1027,42 +1044,23 @@ TEST_F (MainFWCTest, AFamilyIsDrawnInTheFaceItGainsWhileFollowing)
 TEST_F (MainFWCTest, OnlyTypefacesMadeBeforeTheirFacesCameAreMadeAgain)
 {
     const PanelFeelAsDefault feel;
-    const juce::File serif ("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
-    ASSERT_TRUE (serif.existsAsFile());
-    juce::TemporaryFile root;
-    const auto folder = root.getFile();
-    ASSERT_TRUE (folder.createDirectory());
-    const auto recordOf = [&folder, &serif] (const char* family)
-    {
-        const auto file = folder.getChildFile (juce::String (family) + ".ttf");
-        serif.copyFileTo (file);
-        FileRecord record;
-        record.path = file.getFullPathName();
-        record.stamp = FileStamp::of (file);
-        record.faces.push_back ({ family, "Regular", 0, false });
-        return record;
-    };
-    const auto measured = [] (const char* family) { return juce::Font (family, 20.0f, juce::Font::plain).getStringWidthFloat ("Hamburg 1"); };
-    juce::MemoryBlock data;
-    ASSERT_TRUE (serif.loadFileAsData (data));
-    const auto asSerif = juce::Font (juce::Typeface::createSystemTypefaceFor (data.getData(), data.getSize()))
-                             .withHeight (20.0f).getStringWidthFloat ("Hamburg 1");
+    const SerifArrivals arrivals;
+    ASSERT_TRUE (arrivals.serif.existsAsFile());
 
     ASSERT_FALSE (FontCatalogue::isInstalled ("Early Quill"));
-    const auto beforeItCame = measured ("Early Quill");   // a stand-in face
-    ASSERT_NE (beforeItCame, asSerif);
+    ASSERT_NE (SerifArrivals::measured ("Early Quill"), arrivals.width());   // drawn in a stand-in face
     const auto arial = juce::Font ("Arial", 20.0f, juce::Font::plain).getTypefacePtr();
 
-    JuceFaceList::addRecords ({ recordOf ("Undrawn Quill") });
+    JuceFaceList::addRecords ({ arrivals.recordOf ("Undrawn Quill") });
     EXPECT_EQ (juce::Font ("Arial", 20.0f, juce::Font::plain).getTypefacePtr(), arial) << "nothing was stale";
 
     // Past the few clears a second that arrivals may cause.
     juce::Thread::sleep ((int) JuceFaceList::typefaceClearIntervalMs + 50);
-    JuceFaceList::addRecords ({ recordOf ("Early Quill") });
-    EXPECT_EQ (measured ("Early Quill"), asSerif);
-    EXPECT_EQ (measured ("Undrawn Quill"), asSerif);
+    JuceFaceList::addRecords ({ arrivals.recordOf ("Early Quill") });
+    EXPECT_EQ (SerifArrivals::measured ("Early Quill"), arrivals.width());
+    EXPECT_EQ (SerifArrivals::measured ("Undrawn Quill"), arrivals.width());
 
-    folder.deleteRecursively();
+    arrivals.root.getFile().deleteRecursively();
     FontCatalogue::findNewFonts();
 }
 #endif
