@@ -104,7 +104,8 @@ class HostCalls
 public:
     explicit HostCalls (BenchPanel& b) : bench (b), generation (FontCatalogue::generation()) {}
 
-    bool following() const { return behind || rowsChanged; }
+    // Until the panel has merged and painted all that came.
+    bool following() const { return behind || rowsChanged || FontCatalogue::generation() != generation; }
 
     double next()
     {
