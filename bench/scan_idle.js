@@ -17,13 +17,15 @@ test('cold scan: the longest idle-hook call', function () {
     print('cold, no panel, first 0.15 s of the scan: longest idle-hook call ' + longest());
 
     host.resetLongestIdleCall();
-    var opened = Date.now();
+    // The command itself: the host's UI thread is held while the panel is made.
+    var command = Date.now();
     host.choose('Glyphary');
+    var made = Date.now() - command;
     assert(waitFor(function () { return glyphary().container !== 0; }), 'opened');
     host.resize('Glyphary', 700, 600);
     settle(100);
     print('cold, opening the panel mid-scan:         longest idle-hook call ' + longest() +
-          ' (command to open panel ' + (Date.now() - opened) + ' ms of wall time, pumping included)');
+          '; the command that made it ' + made + ' ms');
 
     host.resetLongestIdleCall();
     var started = Date.now();

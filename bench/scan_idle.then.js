@@ -13,12 +13,12 @@ test('warm start: the longest idle-hook call', function () {
     host.resetLongestIdleCall();
     var command = Date.now();
     host.choose('Glyphary');
+    var made = Date.now() - command;
     assert(waitFor(function () { return glyphary().container !== 0; }), 'opened');
     host.resize('Glyphary', 700, 600);
-    var opened = Date.now() - command;
     settle(100);
     print('warm, opening the panel:                   longest idle-hook call ' + longest() +
-          ' (command to open panel ' + opened + ' ms of wall time, pumping included)');
+          '; the command that made it ' + made + ' ms');
     host.resetLongestIdleCall();
     settle(2000);
     print('warm, panel open, next 2 s:                longest idle-hook call ' + longest());
