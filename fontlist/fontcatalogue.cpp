@@ -75,7 +75,7 @@ juce::Typeface::Ptr FontCatalogue::typefaceFor (const juce::Font& font)
 bool FontCatalogue::remakeTypefaces (const juce::StringArray& families)
 {
    #if JUCE_LINUX
-    if (std::none_of (families.begin(), families.end(), [] (const juce::String& family) { return JuceFaceList::typefaceMade (family); }))
+    if (std::none_of (families.begin(), families.end(), [] (const juce::String& family) { return JuceFaceList::typefaceStale (family); }))
         return false;
     JuceFaceList::clearTypefaces();
    #else

@@ -34,8 +34,9 @@ public:
     static juce::Typeface::Ptr typefaceFor (const juce::Font& font);
 
     // Has JUCE make afresh the typefaces of these families (which gained
-    // faces) if it made any: its typeface cache is cleared then, and with it
-    // every glyph drawn so far. True when it was.
+    // faces) if any it made would be made from another face now: its
+    // typeface cache is cleared then, and with it every glyph drawn so far.
+    // True when it was.
     static bool remakeTypefaces (const juce::StringArray& families);
 
     // Makes JUCE aware of font files installed or removed since it first

@@ -37,14 +37,16 @@ public:
     // every face. Null, for JUCE to answer itself, for its default-family
     // names, a family it does not list, or before the list is vetted.
     static juce::Typeface::Ptr typefaceFor (const juce::Font& font);
-    // Whether a typeface of the family was asked for (through typefaceFor,
-    // as the panel's look-and-feel asks) since the list last cleared JUCE's
-    // typeface cache: JUCE may then hold one made from fewer faces.
-    static bool typefaceMade (const juce::String& family);
-    // Clears JUCE's typeface cache, and what typefaceMade knew.
+    // Whether JUCE holds a typeface of the family, asked for through
+    // typefaceFor (as the panel's look-and-feel asks) since the list last
+    // cleared JUCE's typeface cache, that would be made from another face
+    // now: one asked for before the family's faces came, or before the face
+    // of the style it asked for (a Regular that came after a Bold).
+    static bool typefaceStale (const juce::String& family);
+    // Clears JUCE's typeface cache, and what typefaceStale knew.
     static void clearTypefaces();
-    // A family asked for before its faces came makes JUCE's typeface cache
-    // be cleared when they come, at most once in this long.
+    // Such a typeface makes JUCE's typeface cache be cleared, at most once
+    // in this long while faces come.
     static constexpr juce::uint32 typefaceClearIntervalMs = 400;
 
     // The full paths of the files JUCE took those faces from.

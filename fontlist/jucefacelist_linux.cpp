@@ -44,6 +44,24 @@ bool isScannedKind (const juce::File& file)
 
 using Stamp = FileStamp;
 
+// A face of JUCE's list, by value (faces may go while a typeface lives on).
+struct FaceKey
+{
+    juce::String path;
+    int index = -1;
+
+    bool operator== (const FaceKey& other) const { return index == other.index && path == other.path; }
+    bool operator!= (const FaceKey& other) const { return ! operator== (other); }
+};
+
+// A typeface JUCE asked for: the style it asked for, and the face it was made
+// from (none: JUCE drew the family in its own fallback).
+struct MadeTypeface
+{
+    juce::String style;
+    FaceKey face;
+};
+
 // Which faces of JUCE's list have passed the check, and the files checked.
 struct Vetting
 {
@@ -63,8 +81,8 @@ struct Vetting
     // JUCE keeps the typefaces it made in its cache, by family and style:
     // one made before its family's faces came (or before the face it would
     // pick now) is stale once they come.
-    std::unordered_set<juce::String, PathHash> typefacesMade;   // families asked for since the last clear
-    bool typefacesStale = false;                  // a family of typefacesMade gained faces
+    std::unordered_map<juce::String, std::vector<MadeTypeface>, PathHash> typefacesMade;   // by family, since the last clear
+    bool typefacesStale = false;                  // a typeface of typefacesMade would be made from another face now
     bool facesSinceClear = false;                 // any face came since the last clear
     juce::uint32 lastTypefaceClear = 0;
     int generation = 0;
@@ -323,9 +341,10 @@ void makeRoom (Table& table, size_t needed)
 // A family asked for before its faces came has a typeface without their
 // glyphs in JUCE's cache, and one asked for before its Regular came was made
 // from another face. Clearing the cache throws away every glyph drawn so far,
-// which the rows then draw again: it is cleared only when such a family gained
-// faces, a few times a second at most, and once a scan has ended for any
-// face that came (a typeface made some other way than typefaceFor).
+// which the rows then draw again: it is cleared only when a typeface JUCE
+// holds would now be made from another face, a few times a second at most,
+// and once a scan has ended for any face that came (a typeface made some
+// other way than typefaceFor).
 void clearStaleTypefaces (bool scanEnded)
 {
     const auto& v = vetting();
@@ -462,6 +481,43 @@ std::pair<FTTypefaceList::KnownTypeface**, FTTypefaceList::KnownTypeface**> face
         ++to;
     return { from, to };
 }
+
+// The style a typeface for this family and style is made in, as
+// Font::getDefaultTypefaceForFont picks it: a style the family lacks becomes
+// its first (the list has regular styles first); empty for no faces.
+juce::String styleChosenFor (const juce::String& style, FTTypefaceList::KnownTypeface** from, FTTypefaceList::KnownTypeface** to)
+{
+    juce::StringArray styles;
+    for (auto* face = from; face != to; ++face)
+        styles.addIfNotAlreadyThere ((*face)->style);
+    return styles.contains (style) ? style : styles[0];
+}
+
+// The face JUCE makes that typeface from: the first of the family's run in
+// that style (its own pass over the list).
+FaceKey faceChosenFor (const juce::String& family, const juce::String& style)
+{
+    const auto run = facesOfFamily (family);
+    const auto chosen = styleChosenFor (style, run.first, run.second);
+    for (auto* face = run.first; face != run.second; ++face)
+        if ((*face)->style.equalsIgnoreCase (chosen))
+            return { (*face)->file.getFullPathName(), (*face)->faceIndex };
+    return {};
+}
+
+// Whether a family that gained faces has a typeface in JUCE's cache that
+// would now be made from another face.
+bool madeFromAnotherFaceNow (const juce::String& family)
+{
+    const auto& made = vetting().typefacesMade;
+    const auto it = made.find (family);
+    if (it == made.end())
+        return false;
+    for (const auto& typeface : it->second)
+        if (faceChosenFor (family, typeface.style) != typeface.face)
+            return true;
+    return false;
+}
 }
 
 bool JuceFaceList::hasFamily (const juce::String& family)
@@ -479,21 +535,21 @@ juce::Typeface::Ptr JuceFaceList::typefaceFor (const juce::Font& font)
     if (! vetting().initialised || family.isEmpty() || family.startsWithChar ('<'))
         return nullptr;
 
-    // JUCE asks once, then keeps what it is given, or what it makes itself.
-    vetting().typefacesMade.insert (family);
+    // JUCE asks once, then keeps what it is given, or what it makes itself,
+    // until its cache lets the typeface go and it asks again.
+    const auto& style = font.getTypefaceStyle();
+    auto& made = vetting().typefacesMade[family];
+    auto known = std::find_if (made.begin(), made.end(), [&] (const MadeTypeface& t) { return t.style == style; });
+    if (known == made.end())
+        known = made.insert (made.end(), { style, {} });
+    known->face = faceChosenFor (family, style);
 
     const auto run = facesOfFamily (family);
     if (run.first == run.second)
         return nullptr;
 
-    // As Font::getDefaultTypefaceForFont: a style the family lacks becomes
-    // its first (the list has regular styles first).
-    juce::StringArray styles;
-    for (auto* face = run.first; face != run.second; ++face)
-        styles.addIfNotAlreadyThere ((*face)->style);
     juce::Font chosen (font);
-    if (! styles.contains (font.getTypefaceStyle()))
-        chosen.setTypefaceStyle (styles[0]);
+    chosen.setTypefaceStyle (styleChosenFor (font.getTypefaceStyle(), run.first, run.second));
 
     // JUCE's typeface picks its face by a pass over the list: for that call
     // the list is the family's faces alone, in their order.
@@ -669,9 +725,9 @@ JuceFaceList::ArrivalCursor JuceFaceList::cursorNow()
     return { v.epoch, v.arrivals.size() };
 }
 
-bool JuceFaceList::typefaceMade (const juce::String& family)
+bool JuceFaceList::typefaceStale (const juce::String& family)
 {
-    return vetting().typefacesMade.count (family) > 0;
+    return madeFromAnotherFaceNow (family);
 }
 
 void JuceFaceList::clearTypefaces()
@@ -724,13 +780,15 @@ int JuceFaceList::addRecords (const std::vector<FileRecord>& records, double dea
     v.unsortedFrom = -1;
     const auto mergeAdded = [&]
     {
+        juce::StringArray madeAndArrived;
         for (int i = before; i < faces.size(); ++i)
         {
             const auto& family = faces.getUnchecked (i)->family;
             if (v.arrivals.empty() || v.arrivals.back() != family)
             {
                 v.arrivals.push_back (family);
-                v.typefacesStale = v.typefacesStale || v.typefacesMade.count (family) > 0;
+                if (! v.typefacesStale && v.typefacesMade.count (family) > 0)
+                    madeAndArrived.add (family);
             }
         }
 
@@ -739,6 +797,10 @@ int JuceFaceList::addRecords (const std::vector<FileRecord>& records, double dea
         auto* first = faces.begin();
         sortByRuns (first + before, faces.end(), inJuceOrder);
         mergeFewIntoMany (first, first + before, faces.end(), inJuceOrder);
+
+        // A Bold that joins a family drawn in its Regular changes nothing drawn.
+        for (const auto& family : madeAndArrived)
+            v.typefacesStale = v.typefacesStale || madeFromAnotherFaceNow (family);
         added += faces.size() - before;
         before = faces.size();
     };

@@ -748,16 +748,16 @@ struct SerifArrivals
     const juce::File serif { "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf" };
     juce::TemporaryFile root;
 
-    // A copy of the serif as a file of the family's one Regular face.
-    FileRecord recordOf (const juce::String& family) const
+    // A copy of the serif as a file of one face of the family.
+    FileRecord recordOf (const juce::String& family, const juce::String& style = "Regular") const
     {
         root.getFile().createDirectory();
-        const auto file = root.getFile().getChildFile (family + "-Regular.ttf");
+        const auto file = root.getFile().getChildFile (family + "-" + style + ".ttf");
         serif.copyFileTo (file);
         FileRecord record;
         record.path = file.getFullPathName();
         record.stamp = FileStamp::of (file);
-        record.faces.push_back ({ family.toStdString(), "Regular", 0, false });
+        record.faces.push_back ({ family.toStdString(), style.toStdString(), 0, false });
         return record;
     }
 
@@ -1038,10 +1038,12 @@ TEST_F (MainFWCTest, AFamilyIsDrawnInTheFaceItGainsWhileFollowing)
 
 #if JUCE_LINUX
 // JUCE keeps every typeface it made. One made for a family before its faces
-// came (a favourite drawn early in a scan) is made again once they come; a
-// family nobody drew gaining faces leaves JUCE's typefaces, and the glyphs
-// drawn with them, as they are.
-TEST_F (MainFWCTest, OnlyTypefacesMadeBeforeTheirFacesCameAreMadeAgain)
+// came (a favourite drawn early in a scan), or before the face of the style
+// it was asked for (a Regular after a Bold), is made again once they come.
+// A family nobody drew gaining faces, or a drawn one gaining a face nothing
+// was drawn in, leaves JUCE's typefaces, and the glyphs drawn with them, as
+// they are.
+TEST_F (MainFWCTest, OnlyTypefacesThatWouldBeMadeFromAnotherFaceAreMadeAgain)
 {
     const PanelFeelAsDefault feel;
     const SerifArrivals arrivals;
@@ -1059,6 +1061,26 @@ TEST_F (MainFWCTest, OnlyTypefacesMadeBeforeTheirFacesCameAreMadeAgain)
     JuceFaceList::addRecords ({ arrivals.recordOf ("Early Quill") });
     EXPECT_EQ (SerifArrivals::measured ("Early Quill"), arrivals.width());
     EXPECT_EQ (SerifArrivals::measured ("Undrawn Quill"), arrivals.width());
+
+    // Past the clear those arrivals caused, the rest one at a time.
+    const auto pastAClear = [&] (const FileRecord& record)
+    {
+        juce::Thread::sleep ((int) JuceFaceList::typefaceClearIntervalMs + 50);
+        JuceFaceList::addRecords ({ record });
+    };
+    const auto arialNow = [] { return juce::Font ("Arial", 20.0f, juce::Font::plain).getTypefacePtr(); };
+
+    pastAClear (arrivals.recordOf ("Settled Quill"));
+    pastAClear (arrivals.recordOf ("Bold First Quill", "Bold"));
+    EXPECT_EQ (SerifArrivals::measured ("Settled Quill"), arrivals.width());
+    EXPECT_EQ (SerifArrivals::measured ("Bold First Quill"), arrivals.width());   // in its Bold, for now
+    const auto before = arialNow();
+
+    pastAClear (arrivals.recordOf ("Settled Quill", "Bold"));
+    EXPECT_EQ (arialNow(), before) << "a Bold joined a family drawn in its Regular";
+
+    pastAClear (arrivals.recordOf ("Bold First Quill", "Regular"));
+    EXPECT_NE (arialNow(), before) << "a Regular joined a family drawn in its Bold";
 
     arrivals.root.getFile().deleteRecursively();
     FontCatalogue::findNewFonts();
