@@ -2,6 +2,34 @@
 #include "mainform/PreferenceKeys.h"
 #include "mainform/XmlReader.h"
 
+#if JUCE_WINDOWS
+ #ifndef WIN32_LEAN_AND_MEAN
+  #define WIN32_LEAN_AND_MEAN
+ #endif
+ #ifndef NOMINMAX
+  #define NOMINMAX
+ #endif
+ #include <windows.h>
+#endif
+
+namespace
+{
+// One rename over the old file (moveFileTo would delete it first, and a crash
+// between the two would leave no file at all). On Windows, ReplaceFile (what
+// replaceFileIn calls) may first move the old file to a backup of its own
+// beside it, which a crash before the end leaves behind; a rename that
+// replaces is one step.
+bool renameOver (const juce::File& from, const juce::File& to)
+{
+   #if JUCE_WINDOWS
+    return MoveFileExW (from.getFullPathName().toWideCharPointer(), to.getFullPathName().toWideCharPointer(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+   #else
+    return from.replaceFileIn (to);
+   #endif
+}
+}
+
 std::function<bool()> PreferencesFile::beforeReplace;
 
 juce::File PreferencesFile::folder()
@@ -50,9 +78,7 @@ bool PreferencesFile::writeText (const juce::String& text)
     if (beforeReplace != nullptr && ! beforeReplace())
         return false;
 
-    // One rename over the old file (moveFileTo would delete it first, and a
-    // crash between the two would leave no file at all).
-    if (! temporary.replaceFileIn (target))
+    if (! renameOver (temporary, target))
     {
         temporary.deleteFile();
         return false;
