@@ -15,7 +15,7 @@ packages=(
   valgrind
   python3 python3-fonttools python3-pil
   fonts-dejavu-core
-  clang libclang-rt-14-dev libgnustep-gui-dev
+  clang libclang-rt-14-dev llvm libgnustep-gui-dev
 )
 if [ "${GLYPHARY_WINDOWS:-0}" = 1 ]; then
   packages+=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 dpkg-dev)
