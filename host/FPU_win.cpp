@@ -116,6 +116,12 @@ FPU::FPU (const SPBasicSuite* basic, void* containerWindow, int majorVersion, in
         fitToContainer();
         form->resized();
 
+        // Drawn whole here, in the call that makes the panel, as on Linux:
+        // the container never shows empty, and the first idle calls after
+        // it draw with the rows' faces open.
+        if (auto* peer = form->getPeer())
+            peer->performAnyPendingRepaintsNow();
+
         repaintFlush = std::make_unique<WineRepaintFlush>();
         livePanels().push_back (this);
     }

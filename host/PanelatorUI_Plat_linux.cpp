@@ -94,9 +94,15 @@ PanelatorUI_Plat::PanelatorUI_Plat (const SPBasicSuite* basic, HostPanelHandle, 
     // Before the form measures its first text: no damaged font may reach JUCE.
     FontCatalogue::checkFaces();
     form = std::make_unique<TMainForm> (basic, container, greyLevel, majorVersion, minorVersion);
-    form->addToDesktop (0, container);
-    form->setVisible (true);
+
+    // Sized to the container and visible before it gets its window: JUCE
+    // paints a new window at once, so the whole panel is drawn here, in the
+    // call that makes it. The idle calls after it then draw into a window
+    // image that is already big enough, with the rows' faces open and their
+    // glyphs cached.
     embedding = std::make_unique<Embedding> ((::Window) (juce::pointer_sized_uint) container, *form);
+    form->setVisible (true);
+    form->addToDesktop (0, container);
 }
 
 PanelatorUI_Plat::~PanelatorUI_Plat()

@@ -18,7 +18,15 @@ function assertFills(size) {
 }
 
 test('the panel opens in front and its form fills the container', function () {
+    var rounds = host.idleRounds();
     host.choose('Glyphary');
+    // Drawn whole by the call that made it: no idle call has run since, and
+    // the container's colour shows nowhere.
+    assert(host.idleRounds() === rounds && glyphary().container !== 0, 'made by the command alone');
+    var b = glyphary().bounds, empty = host.containerColour();
+    [[0, 0], [b.w - 1, 0], [0, b.h - 1], [b.w - 1, b.h - 1], [b.w >> 1, b.h >> 1], [b.w >> 2, b.h >> 2]].forEach(function (p) {
+        assert(!same(host.pixel('Glyphary', p[0], p[1]), empty), 'drawn at ' + p + ' before any idle call');
+    });
     assert(waitFor(function () { return glyphary().frontmost && glyphary().container !== 0; }), 'opened');
     assertFills({ w: glyphary().bounds.w, h: glyphary().bounds.h });
 });
