@@ -328,6 +328,10 @@ constexpr size_t filesTakenPerBatch = 1024;
 // at all for the rest of the process. A start with 100,000 files stats them
 // all first, which takes seconds on a slow disk.
 constexpr int readyWaitMs = 5000;
+// What else waits once those faces are there is taken for this long at most:
+// the panel follows the rest of the scan, and the call that opens it (the
+// host's UI thread) is not held for a library's worth of records.
+constexpr double readyTakeMs = 4.5;
 
 // Room made ahead, doubling: a reserve of just the size needed would rehash
 // every face and file at every take.
@@ -598,7 +602,7 @@ void JuceFaceList::checkFaces()
     {
         v.scanReady = true;
         addUntilReady();
-        takeFromScan (SIZE_MAX);
+        takeFromScan (SIZE_MAX, juce::Time::getMillisecondCounterHiRes() + readyTakeMs);
         if (v.unsortedFrom >= 0)
             JuceFaceList::addRecords ({});   // sorts in what came before
         settleJuceDefaults();
